@@ -1,0 +1,34 @@
+#include "shared/rounding.h"
+
+#include <cmath>
+#include <limits>
+
+namespace pluvarin {
+
+double roundHalfEven(double value)
+{
+    const double floor = std::floor(value);
+    const double fraction = value - floor;
+    if (fraction > 0.5)
+        return floor + 1.0;
+    if (fraction < 0.5)
+        return floor;
+    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
+
+qint64 halve(double value)
+{
+    return static_cast<qint64>(roundHalfEven(value)) / 2;
+}
+
+qint16 roundToInt16(double value)
+{
+    const double rounded = roundHalfEven(value);
+    if (rounded >= std::numeric_limits<qint16>::max())
+        return std::numeric_limits<qint16>::max();
+    if (rounded <= std::numeric_limits<qint16>::min())
+        return std::numeric_limits<qint16>::min();
+    return static_cast<qint16>(rounded);
+}
+
+} // namespace pluvarin

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace pluvarin {
+
+// Rounds to the nearest whole number, a value exactly halfway going to the even neighbour.
+double roundHalfEven(double value);
+
+// The halving rule "X \ 2": round half to even, then divide by 2 dropping the remainder
+// (toward zero). 575 -> 287, 575.5 -> 288, 574.5 -> 287, -7 -> -3.
+qint64 halve(double value);
+
+// Rounds half to even into a signed 16-bit value; values past the range are held at its ends.
+qint16 roundToInt16(double value);
+
+} // namespace pluvarin

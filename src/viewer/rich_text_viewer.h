@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QTextEdit;
+
+namespace pluvarin {
+
+class Printer;
+
+// The rich-text viewer of the main window. It owns a QTextEdit and offers the
+// operations the program needs, in the viewer's own model:
+//  - positions count characters from 0 in PlainText(), whose lines end with
+//    a carriage return and a line feed, whatever the document stores inside;
+//  - geometry is in twips (15 per pixel), kept exactly as set;
+//  - no operation fails or throws, whatever the arguments.
+class RichTextViewer final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RichTextViewer)
+
+public:
+    // FindText option: leave the selection alone.
+    static constexpr qint32 kFindNoSelect = 8;
+
+    explicit RichTextViewer(QWidget *parent = nullptr);
+    ~RichTextViewer() override;
+
+    // The whole text, lines ended by CR LF. Cached until the document changes.
+    QString PlainText() const;
+    // Replaces the whole content and formatting; the text takes the viewer's
+    // default font (Arial 12) in the default colour.
+    void SetPlainText(const QString &text);
+    // The document as RTF, as the RTF reader reads it back.
+    QString TextRTF() const;
+
+    qint32 SelectionStart() const;
+    // Puts the caret at the position (a negative one at 0, one past the end at
+    // the end), dropping the selection, and scrolls it into view.
+    void SetSelectionStart(qint32 position);
+    qint32 SelectionLength() const;
+    // Selects that many characters from the selection start (clamped to the text).
+    void SetSelectionLength(qint32 length);
+    QString SelectedText() const;
+    void SetSelectionColor(const QColor &color);
+    void SetSelectionFontSize(qint16 points);
+
+    // First match of text at or after start and ending at or before end,
+    // letter case and accents ignored, one character against one. -1 when
+    // there is none, when text is empty, or when start lies past the end.
+    // Without kFindNoSelect the match becomes the selection.
+    qint32 FindText(const QString &text, qint32 start, qint32 end, qint32 options);
+    qint32 FindText(const QString &text, qint32 start, qint32 end);
+
+    // Extends the selection from the caret up to, not including, the next of
+    // the given characters (forward, stopping at them); to the end of the text
+    // when none follows.
+    void ExtendSelectionUpTo(const QString &characters, bool forward, bool stopAtThem);
+
+    // Replaces the content by the RTF file (format 0). A file that cannot be
+    // read leaves the content as it was and gives false; malformed RTF still
+    // gives a document.
+    bool LoadRtfFile(const QString &path, int format = 0);
+
+    // Prints the selection, or the whole note when nothing is selected.
+    void PrintSelection(Printer &printer);
+
+    // Geometry in twips, relative to the parent widget.
+    float Left() const;
+    float Top() const;
+    float Width() const;
+    float Height() const;
+    void SetLeft(float twips);
+    void SetTop(float twips);
+    void SetWidth(float twips);
+    void SetHeight(float twips);
+
+    // Whether the selection stays highlighted when the viewer loses focus.
+    void SetHideSelection(bool hide);
+
+signals:
+    // Raised after a click (not a drag that selects text) has put the caret
+    // at the clicked character.
+    void Click();
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace pluvarin
