@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: in the
+# release build and in the AddressSanitizer + UndefinedBehaviorSanitizer build.
+# GUI tests run headless (offscreen). Any failure or sanitizer report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+for preset in release sanitize; do
+    echo "== $preset build"
+    scripts/build.sh "$preset"
+    echo "== $preset tests"
+    ctest --preset "$preset" -j "$(nproc)"
+done
