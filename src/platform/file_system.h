@@ -1,27 +1,29 @@
 #pragma once
 
+#include "platform/folder_stamp.h"
+
 #include <QByteArray>
-#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace pluvarin {
 
 // Opens the path like a case-insensitive file system would: the exact path
 // first; when it is missing, each component is matched without regard to
-// letter case against its folder's listing. Returns the path as stored on
-// disk, or nothing when no such file or folder exists.
+// letter case against its folder's listing (the first in sorted order when
+// several differ only in case). Empty components ("a//b") are kept as they
+// are. Returns the path as stored on disk, or nothing when no such file or
+// folder exists.
 std::optional<QString> resolvePath(const QString &path);
 
 // Reads a whole file in one go (path resolved as above) and closes it.
-// Nothing when the file is missing or unreadable.
+// Nothing when the file is missing, a folder or unreadable.
 std::optional<QByteArray> readWholeFile(const QString &path);
 
-// The sub-folders of a folder as full paths (folder + separator + stored name),
-// sorted as a person expects (Spanish collation, numbers by value).
+// The non-hidden sub-folders of a folder as full paths (the folder as given +
+// separator + stored name), sorted as a person expects (sortNaturally).
 // Nothing when the folder does not exist.
 std::optional<QStringList> subFolderPaths(const QString &folder);
 
@@ -30,26 +32,35 @@ std::optional<QStringList> subFolderPaths(const QString &folder);
 QStringList ordinaryFileNames(const QString &folder);
 
 // Sorts names the way a person expects: Spanish collation with accents next to
-// their letters, and numbers by value ("Tema 2" before "Tema 10").
+// their letters, letter case ignored, and numbers by value ("Tema 2" before
+// "Tema 10"). Names the collation holds equal keep a fixed order by their raw text.
 void sortNaturally(QStringList &names);
+
+// True when the name matches the pattern, letter case ignored; only '*' (any
+// run of characters) and '?' (exactly one character) are wildcards.
+bool matchesWildcard(const QString &name, const QString &pattern);
 
 // The directory query: "the first ordinary file matching this path as a pattern".
 // Only '*' and '?' in the last component are wildcards; matching ignores
 // letter case; folders and hidden files never match. Returns the stored file
 // name, or an empty string. A path that cannot name a file gives "".
 //
-// Each folder's listing is cached, case-folded, and revalidated by the
-// folder's modification time, so a query in a folder of 100,000 files does
-// not list the folder again.
+// Each folder's listing is cached, case-folded, and revalidated by one stat
+// of the folder per query, so a query in a folder of 100,000 files does not
+// list the folder again.
 class DirectoryQuery final {
 public:
     QString firstMatchingFile(const QString &pathPattern);
 
 private:
     struct Listing {
-        QDateTime modified;
-        QStringList storedNames;             // ordinary, non-hidden files
-        QHash<QString, qsizetype> byFolded;  // case-folded name -> first index
+        FolderStamp stamp;
+        // Listed so soon after the folder last changed that a later change
+        // could leave the same time stamp: listed again at the next query.
+        bool racy = true;
+        QStringList storedNames;            // ordinary, non-hidden files, sorted naturally
+        QStringList foldedNames;            // the same names, case-folded
+        QHash<QString, qsizetype> byFolded; // case-folded name -> first index
     };
     const Listing *listingOf(const QString &folder);
 

@@ -38,11 +38,13 @@ public:
 };
 
 // Ends the program at once: closes the pop-ups and leaves the event loop
-// without asking again.
+// without asking again. From the call of quitNow on, isQuitting is true, so
+// that the main window's close handler lets the window go without its question.
 class Quitter {
 public:
     virtual ~Quitter() = default;
     virtual void quitNow() = 0;
+    virtual bool isQuitting() const = 0;
 };
 
 // The services a window needs, owned by main (or by a test).
