@@ -1,0 +1,132 @@
+#include "platform/file_system.h"
+#include "support/temp_tree.h"
+
+#include <QDir>
+#include <QFile>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace pluvarin {
+namespace {
+
+using testing::TempTree;
+
+// A media folder with entries that must never match and names that look like patterns.
+class MediaFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char *file :
+             {"Árbol.txt", "perro.TXT", "gato.jpg", "gato.gif", "a1.txt", "a[1].txt", "Tema 10.txt",
+              "Tema 2.txt", "Tema 1.txt", ".oculto.txt"})
+            tree.addFile(QStringLiteral("media/") + QString::fromUtf8(file), "x");
+        tree.addFolder(QStringLiteral("media/carpeta.txt"));
+        tree.addFolder(QStringLiteral("media/zz"));
+    }
+    QString inMedia(const QString &name) const {
+        return tree.path(QStringLiteral("media/") + name);
+    }
+
+    TempTree tree;
+    DirectoryQuery query;
+};
+
+struct QueryCase {
+    const char *pattern;  // in the media folder
+    const char *expected; // the stored name, or "" for none
+};
+
+TEST_F(MediaFolder, ReturnsTheStoredNameOfTheFirstMatchingOrdinaryFile) {
+    const QueryCase cases[] = {
+        {"perro.TXT", "perro.TXT"},
+        {"PERRO.txt", "perro.TXT"},
+        {"árbol.TXT", "Árbol.txt"},
+        {"gato.*", "gato.gif"},
+        {"GATO.J?G", "gato.jpg"},
+        {"Tema ?.txt", "Tema 1.txt"},
+        {"tema ??.txt", "Tema 10.txt"},
+        {"*2.txt", "Tema 2.txt"},
+        {"a[1].txt", "a[1].txt"},
+        {"a[1]*", "a[1].txt"},
+        {"a?.txt", "a1.txt"},
+        {"*", "a[1].txt"}, // punctuation sorts before digits and letters
+        {"carpeta.txt", ""},
+        {"carpeta.*", ""},
+        {"zz", ""},
+        {".oculto.txt", ""},
+        {"*oculto.txt", ""},
+        {"nada.txt", ""},
+        {"perro.TX", ""},
+        {"perro.TXT ", ""},
+    };
+    for (const QueryCase &c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QString::fromUtf8(c.pattern))),
+                  QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(MediaFolder, FindsTheFolderIgnoringCaseAndAcceptsDoubledSeparators) {
+    EXPECT_EQ(query.firstMatchingFile(tree.path(QStringLiteral("MEDIA/perro.txt"))), u"perro.TXT");
+    EXPECT_EQ(query.firstMatchingFile(tree.path(QStringLiteral("media//perro.txt"))), u"perro.TXT");
+    EXPECT_EQ(query.firstMatchingFile(tree.root() + QStringLiteral("//Media/gato.*")), u"gato.gif");
+}
+
+TEST_F(MediaFolder, APathThatCannotNameAFileMatchesNothing) {
+    const QString withNul = QStringLiteral("perro") + QChar(0) + QStringLiteral(".TXT");
+    const QStringList patterns = {
+        inMedia(QString()),
+        inMedia(QStringLiteral("perro/x.TXT")),
+        inMedia(withNul),
+        inMedia(QString(300, u'a') + QStringLiteral(".txt")),
+        inMedia(QString(200, u'é') + QStringLiteral("*")),
+        tree.path(QStringLiteral("falta/perro.TXT")),
+        tree.path(QStringLiteral("media/perro.TXT/x")),
+        QString(),
+    };
+    for (const QString &pattern : patterns)
+        EXPECT_EQ(query.firstMatchingFile(pattern), QString()) << qPrintable(pattern.left(80));
+}
+
+// Moves the folder's modification time an hour back, as for a media folder
+// that has not changed for a while, so that its listing is trusted.
+void makeOld(const QString &folder) {
+    struct timespec times[2];
+    ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &times[0]), 0);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0), 0);
+}
+
+TEST_F(MediaFolder, SeesFilesAddedAndRemovedAfterAFirstQuery) {
+    for (const bool old : {false, true}) {
+        SCOPED_TRACE(old ? "folder unchanged for an hour" : "folder just changed");
+        const QString newFile = inMedia(QStringLiteral("Nuevo.wav"));
+        if (old)
+            makeOld(tree.path(QStringLiteral("media")));
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("nuevo.wav"))), QString());
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("*.wav"))), QString());
+
+        tree.addFile(QStringLiteral("media/Nuevo.wav"));
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("nuevo.wav"))), u"Nuevo.wav");
+
+        if (old)
+            makeOld(tree.path(QStringLiteral("media")));
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("*.wav"))), u"Nuevo.wav");
+        ASSERT_TRUE(QFile::remove(newFile));
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("nuevo.wav"))), QString());
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("*.wav"))), QString());
+    }
+}
+
+TEST_F(MediaFolder, SeesAFolderReplacedByAnotherOfTheSameName) {
+    makeOld(tree.path(QStringLiteral("media")));
+    EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("perro.txt"))), u"perro.TXT");
+    ASSERT_TRUE(QDir(tree.path(QStringLiteral("media"))).removeRecursively());
+    EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("perro.txt"))), QString());
+    tree.addFile(QStringLiteral("media/Perro.txt"));
+    EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("perro.txt"))), u"Perro.txt");
+}
+
+} // namespace
+} // namespace pluvarin

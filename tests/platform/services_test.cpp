@@ -1,0 +1,123 @@
+#include "platform/qt_services.h"
+#include "platform/recording_services.h"
+#include "platform/translations.h"
+#include "support/temp_tree.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace pluvarin {
+namespace {
+
+TEST(QtQuestions, TheBoxHasSpanishYesAndNoWithYesTheDefaultAndNoIcon) {
+    ASSERT_TRUE(installSpanishTranslations(*qApp));
+    ASSERT_TRUE(installSpanishTranslations(*qApp)); // a second call changes nothing
+
+    const std::unique_ptr<QMessageBox> box = makeYesNoBox(u"Quieres salir del programa"_qs);
+    ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+    ASSERT_NE(box->button(QMessageBox::No), nullptr);
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text().remove(u'&'), u"Sí");
+    EXPECT_EQ(box->button(QMessageBox::No)->text().remove(u'&'), u"No");
+    EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()), box->button(QMessageBox::Yes));
+    EXPECT_EQ(box->buttons().size(), 2);
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->windowTitle(), u"Pluvarin");
+    EXPECT_EQ(box->text(), u"Quieres salir del programa");
+}
+
+TEST(QtQuestions, AnswersWhatTheUserClicks) {
+    QtQuestions questions;
+    for (const auto &[button, expected] :
+         {std::pair{QMessageBox::Yes, true}, {QMessageBox::No, false}}) {
+        // The box is modal: answer it from the event loop it runs.
+        QTimer::singleShot(0, qApp, [button = button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->button(button)->click();
+        });
+        EXPECT_EQ(questions.askYesNo(u"¿Seguro?"_qs), expected);
+    }
+}
+
+// A window that, like the main window, asks before closing unless the program is quitting.
+class AskingWindow final : public QWidget {
+public:
+    explicit AskingWindow(const Quitter &quitter)
+        : m_quitter(quitter) {}
+    int refusals = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override {
+        if (m_quitter.isQuitting())
+            return event->accept();
+        ++refusals;
+        event->ignore();
+    }
+
+private:
+    const Quitter &m_quitter;
+};
+
+TEST(QtQuitter, ClosesEveryWindowWithoutAskingAndLeavesTheEventLoop) {
+    QtQuitter quitter;
+    AskingWindow main(quitter);
+    QWidget popup;
+    main.show();
+    popup.show();
+    EXPECT_FALSE(main.close()); // before quitting the window refuses
+    EXPECT_EQ(main.refusals, 1);
+    EXPECT_FALSE(quitter.isQuitting());
+
+    QTimer::singleShot(0, qApp, [&quitter] { quitter.quitNow(); });
+    QTimer::singleShot(10'000, qApp, [] { QCoreApplication::exit(1); }); // guards against a hang
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(quitter.isQuitting());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_EQ(main.refusals, 1);
+}
+
+TEST(QtSoundPlayer, PlaysNothingAndShowsNothingForMissingOrBrokenFiles) {
+    testing::TempTree tree;
+    tree.addFile(u"roto.wav"_qs, "RIFF not really a wave");
+    // A valid wave of a tenth of a second of silence, played twice: the second stops the first.
+    const quint32 samples = 800;
+    const auto little32 = [](quint32 value) {
+        return QByteArray(reinterpret_cast<const char *>(&value), 4);
+    };
+    QByteArray wave = "RIFF" + little32(36 + samples) + "WAVEfmt " + little32(16);
+    wave += QByteArray("\x01\x00\x01\x00", 4) + little32(8000) + little32(8000);
+    wave += QByteArray("\x01\x00\x08\x00", 4) + "data" + little32(samples);
+    wave.append(QByteArray(samples, '\x80'));
+    tree.addFile(u"Silencio.wav"_qs, wave);
+
+    QtSoundPlayer player;
+    player.play(tree.path(u"falta.wav"_qs));
+    player.play(tree.path(u"roto.wav"_qs));
+    player.play(tree.path(u"silencio.WAV"_qs));
+    player.play(tree.path(u"silencio.WAV"_qs));
+    QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+}
+
+TEST(RecordingQuestions, AnswersFromTheQueueThenWithTheDefault) {
+    RecordingQuestions questions;
+    questions.queueAnswer(false);
+    questions.queueAnswer(true);
+    EXPECT_FALSE(questions.askYesNo(u"uno"_qs));
+    EXPECT_TRUE(questions.askYesNo(u"dos"_qs));
+    EXPECT_TRUE(questions.askYesNo(u"tres"_qs));
+    questions.answerWhenEmpty(false);
+    EXPECT_FALSE(questions.askYesNo(u"cuatro"_qs));
+    EXPECT_EQ(questions.asked(), (QStringList{u"uno"_qs, u"dos"_qs, u"tres"_qs, u"cuatro"_qs}));
+}
+
+} // namespace
+} // namespace pluvarin
