@@ -1,0 +1,185 @@
+#include "viewer/rtf/rtf_keywords.h"
+
+#include <unordered_map>
+
+namespace pluvarin::rtf {
+namespace {
+
+using Map = std::unordered_map<std::string_view, KeywordInfo>;
+
+Map buildTable() {
+    Map map;
+    const auto add = [&map](std::string_view word, Keyword keyword, char16_t symbol = 0) {
+        map.emplace(word, KeywordInfo{keyword, symbol});
+    };
+    add("rtf", Keyword::Rtf);
+    add("urtf", Keyword::Rtf);
+    add("ansi", Keyword::Ansi);
+    add("mac", Keyword::Mac);
+    add("pc", Keyword::Pc);
+    add("pca", Keyword::Pca);
+    add("ansicpg", Keyword::AnsiCodePage);
+    add("deff", Keyword::DefaultFont);
+    add("uc", Keyword::UnicodeSkip);
+    add("u", Keyword::Unicode);
+    add("bin", Keyword::Binary);
+
+    add("fonttbl", Keyword::FontTable);
+    add("colortbl", Keyword::ColorTable);
+    add("pict", Keyword::Picture);
+    // Groups whose content is not part of the note's visible text: metadata, style
+    // definitions, page furniture, field instructions, alternative renderings.
+    for (const std::string_view word : {
+             "stylesheet",   "info",
+             "header",       "headerl",
+             "headerr",      "headerf",
+             "footer",       "footerl",
+             "footerr",      "footerf",
+             "fldinst",      "objdata",
+             "objclass",     "objname",
+             "themedata",    "colorschememapping",
+             "listtable",    "listoverridetable",
+             "revtbl",       "rsidtbl",
+             "xmlnstbl",     "filetbl",
+             "nonshppict",   "shpinst",
+             "shprslt",      "pntxta",
+             "pntxtb",       "ftnsep",
+             "ftnsepc",      "ftncn",
+             "aftnsep",      "aftnsepc",
+             "aftncn",       "annotation",
+             "atnid",        "atnauthor",
+             "atndate",      "atnref",
+             "txe",          "xe",
+             "tc",           "bkmkstart",
+             "bkmkend",      "datastore",
+             "latentstyles", "generator",
+             "userprops",    "template",
+             "docvar",       "do",
+             "pgdsctbl",     "listpicture",
+             "fchars",       "lchars",
+             "falt",         "panose",
+             "mmathPr",      "protusertbl",
+             "passwordhash", "datafield",
+             "formfield",    "picprop",
+             "blipuid",      "ffdeftext",
+             "fftitle",      "ffname",
+             "ffstattext",   "ffhelptext",
+             "ffentrymcr",   "ffexitmcr",
+             "ffformat",     "comment",
+             "private",      "wgrffmtfilter",
+             "pgptbl",       "pnseclvl",
+             "fontemb",      "fontfile",
+             "oldcprops",    "oldpprops",
+             "oldtprops",    "oldsprops",
+         }) {
+        add(word, Keyword::SkipDestination);
+    }
+    // Starred groups whose content is shown.
+    for (const std::string_view word : {"shppict", "fldrslt", "result", "ud", "nesttableprops"})
+        add(word, Keyword::KeepDestination);
+
+    add("fcharset", Keyword::FontCharset);
+    add("cpg", Keyword::FontCodePage);
+    add("red", Keyword::Red);
+    add("green", Keyword::Green);
+    add("blue", Keyword::Blue);
+
+    add("plain", Keyword::Plain);
+    add("f", Keyword::Font);
+    add("fs", Keyword::FontSize);
+    add("cf", Keyword::Foreground);
+    add("cb", Keyword::Background);
+    add("highlight", Keyword::Background);
+    add("b", Keyword::Bold);
+    add("i", Keyword::Italic);
+    for (const std::string_view word :
+         {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth",
+          "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw",
+          "ulwave"}) {
+        add(word, Keyword::Underline);
+    }
+    add("ulnone", Keyword::UnderlineNone);
+    add("strike", Keyword::Strike);
+    add("striked", Keyword::Strike);
+    add("super", Keyword::Super);
+    add("sub", Keyword::Sub);
+    add("nosupersub", Keyword::NoSuperSub);
+    add("up", Keyword::Up);
+    add("dn", Keyword::Down);
+    add("v", Keyword::Hidden);
+
+    add("pard", Keyword::Pard);
+    add("ql", Keyword::AlignLeft);
+    add("qr", Keyword::AlignRight);
+    add("qc", Keyword::AlignCenter);
+    add("qj", Keyword::AlignJustify);
+    add("qd", Keyword::AlignJustify);
+    add("li", Keyword::LeftIndent);
+    add("ri", Keyword::RightIndent);
+    add("fi", Keyword::FirstIndent);
+    add("intbl", Keyword::InTable);
+    add("par", Keyword::Par);
+    add("sect", Keyword::Par);
+    add("page", Keyword::Par);
+    add("column", Keyword::Par);
+    add("line", Keyword::Line);
+    add("tab", Keyword::Tab);
+    add("cell", Keyword::Cell);
+    add("nestcell", Keyword::Cell);
+    add("row", Keyword::Row);
+    add("nestrow", Keyword::NestedRow);
+
+    add("emdash", Keyword::Symbol, 0x2014);
+    add("endash", Keyword::Symbol, 0x2013);
+    add("emspace", Keyword::Symbol, 0x2003);
+    add("enspace", Keyword::Symbol, 0x2002);
+    add("qmspace", Keyword::Symbol, 0x2005);
+    add("bullet", Keyword::Symbol, 0x2022);
+    add("lquote", Keyword::Symbol, 0x2018);
+    add("rquote", Keyword::Symbol, 0x2019);
+    add("ldblquote", Keyword::Symbol, 0x201C);
+    add("rdblquote", Keyword::Symbol, 0x201D);
+    add("zwj", Keyword::Symbol, 0x200D);
+    add("zwnj", Keyword::Symbol, 0x200C);
+    add("zwbo", Keyword::Symbol, 0x200B);
+    add("ltrmark", Keyword::Symbol, 0x200E);
+    add("rtlmark", Keyword::Symbol, 0x200F);
+
+    add("pngblip", Keyword::PngBlip);
+    add("jpegblip", Keyword::JpegBlip);
+    for (const std::string_view word :
+         {"emfblip", "wmetafile", "macpict", "pmmetafile", "dibitmap", "wbitmap"})
+        add(word, Keyword::OtherBlip);
+    add("picwgoal", Keyword::PicWidthGoal);
+    add("pichgoal", Keyword::PicHeightGoal);
+    add("picscalex", Keyword::PicScaleX);
+    add("picscaley", Keyword::PicScaleY);
+    return map;
+}
+
+} // namespace
+
+KeywordInfo lookupKeyword(std::string_view word) {
+    static const Map table = buildTable();
+    const auto it = table.find(word);
+    return it == table.end() ? KeywordInfo{} : it->second;
+}
+
+char16_t controlSymbol(char c) {
+    switch (c) {
+    case '~':
+        return 0x00A0;
+    case '-':
+        return 0x00AD;
+    case '_':
+        return 0x2011;
+    case '\\':
+    case '{':
+    case '}':
+        return static_cast<char16_t>(c);
+    default:
+        return 0;
+    }
+}
+
+} // namespace pluvarin::rtf

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QChar>
+#include <cstdint>
+#include <string_view>
+
+namespace pluvarin::rtf {
+
+// The control words the reader acts on; every other word is ignored.
+enum class Keyword : std::uint8_t {
+    Unknown,
+    // document
+    Rtf,
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    AnsiCodePage,
+    DefaultFont,
+    UnicodeSkip,
+    Unicode,
+    Binary,
+    // destinations
+    FontTable,
+    ColorTable,
+    Picture,
+    SkipDestination,
+    KeepDestination,
+    // font and colour tables
+    FontCharset,
+    FontCodePage,
+    Red,
+    Green,
+    Blue,
+    // characters
+    Plain,
+    Font,
+    FontSize,
+    Foreground,
+    Background,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Strike,
+    Super,
+    Sub,
+    NoSuperSub,
+    Up,
+    Down,
+    Hidden,
+    // paragraphs
+    Pard,
+    AlignLeft,
+    AlignRight,
+    AlignCenter,
+    AlignJustify,
+    LeftIndent,
+    RightIndent,
+    FirstIndent,
+    InTable,
+    Par,
+    Line,
+    Tab,
+    Cell,
+    Row,
+    NestedRow,
+    Symbol,
+    // pictures
+    PngBlip,
+    JpegBlip,
+    OtherBlip,
+    PicWidthGoal,
+    PicHeightGoal,
+    PicScaleX,
+    PicScaleY,
+};
+
+struct KeywordInfo {
+    Keyword keyword = Keyword::Unknown;
+    char16_t symbol = 0; // the character a Symbol keyword stands for
+};
+
+// Looks up a control word (its letters only).
+KeywordInfo lookupKeyword(std::string_view word);
+
+// The character a control symbol such as \~ stands for, or 0 when it stands for none.
+char16_t controlSymbol(char c);
+
+} // namespace pluvarin::rtf

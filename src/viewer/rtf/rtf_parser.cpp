@@ -1,0 +1,387 @@
+#include "viewer/rtf/rtf_parser.h"
+
+#include <QTextDocument>
+#include <algorithm>
+#include <limits>
+
+namespace pluvarin::rtf {
+namespace {
+
+constexpr qsizetype kMaxControlWordLength = 32;
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Printable ASCII that is plain text in every destination.
+bool isPlainText(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && c != '\\' && c != '{' && c != '}';
+}
+
+int hexDigit(char c) {
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+Parser::Parser(QTextDocument &document, QByteArrayView data)
+    : m_data(data)
+    , m_out(document, m_fonts, m_colors) {
+    m_stack.reserve(64);
+}
+
+void Parser::run() {
+    const qsizetype size = m_data.size();
+    while (m_pos < size && !m_done) {
+        switch (m_data[m_pos]) {
+        case '{':
+            ++m_pos;
+            openGroup();
+            break;
+        case '}':
+            ++m_pos;
+            closeGroup();
+            break;
+        case '\\':
+            ++m_pos;
+            readControl();
+            break;
+        case '\r':
+        case '\n':
+            ++m_pos;
+            break;
+        default:
+            readText();
+            break;
+        }
+    }
+    // The end of the data closes every open group; their text stays.
+    while (!m_done && (!m_stack.empty() || m_overflowDepth > 0))
+        closeGroup();
+    flushBytes();
+    if (m_highSurrogate != 0)
+        beginOutput(); // a lone high surrogate shows as U+FFFD
+    m_out.finish(m_state.para);
+}
+
+Parser::ControlWord Parser::readControlWord() {
+    const qsizetype size = m_data.size();
+    const qsizetype start = m_pos;
+    while (m_pos < size && isLetter(m_data[m_pos]))
+        ++m_pos;
+    ControlWord word;
+    if (m_pos - start <= kMaxControlWordLength)
+        word.name =
+            std::string_view(m_data.data() + start, static_cast<std::size_t>(m_pos - start));
+    const bool negative = m_pos + 1 < size && m_data[m_pos] == '-' && isDigit(m_data[m_pos + 1]);
+    if (negative)
+        ++m_pos;
+    if (m_pos < size && isDigit(m_data[m_pos])) {
+        // Any number of digits is read; the value saturates to 32 bits.
+        constexpr qint64 kLimit = qint64{std::numeric_limits<int>::max()} + 1;
+        qint64 value = 0;
+        while (m_pos < size && isDigit(m_data[m_pos])) {
+            value = std::min(kLimit, value * 10 + (m_data[m_pos] - '0'));
+            ++m_pos;
+        }
+        value = negative ? -value : std::min(value, kLimit - 1);
+        word.parameter = static_cast<int>(value);
+    }
+    if (m_pos < size && m_data[m_pos] == ' ')
+        ++m_pos;
+    return word;
+}
+
+void Parser::readControl() {
+    if (m_pos >= m_data.size())
+        return;
+    const char c = m_data[m_pos];
+    if (isLetter(c)) {
+        const ControlWord word = readControlWord();
+        if (m_unicodeSkipLeft > 0) {
+            // A skipped \bin still owns its data.
+            --m_unicodeSkipLeft;
+            if (word.name == "bin")
+                skipBinary(word.parameter);
+            return;
+        }
+        handleWord(word);
+        return;
+    }
+    ++m_pos;
+    if (c == '\'') {
+        const int high = m_pos < m_data.size() ? hexDigit(m_data[m_pos]) : -1;
+        const int low = high >= 0 && m_pos + 1 < m_data.size() ? hexDigit(m_data[m_pos + 1]) : -1;
+        if (high < 0 || low < 0) {
+            flushBytes();
+            return;
+        }
+        m_pos += 2;
+        if (m_unicodeSkipLeft > 0) {
+            --m_unicodeSkipLeft;
+            return;
+        }
+        addByte(static_cast<unsigned char>((high << 4) | low));
+        return;
+    }
+    if (m_unicodeSkipLeft > 0) {
+        --m_unicodeSkipLeft;
+        return;
+    }
+    // The trail byte of a two-byte character may be a backslash or a brace, written escaped.
+    if (m_expectTrailByte && !m_bytes.isEmpty() && (c == '\\' || c == '{' || c == '}')) {
+        addByte(static_cast<unsigned char>(c));
+        return;
+    }
+    handleSymbol(c);
+}
+
+void Parser::readText() {
+    const auto byte = static_cast<unsigned char>(m_data[m_pos]);
+    if (m_unicodeSkipLeft > 0) {
+        --m_unicodeSkipLeft;
+        ++m_pos;
+        return;
+    }
+    // Bytes of a code page, and the trail byte of a two-byte character, are decoded together.
+    if (byte >= 0x80 || (m_expectTrailByte && !m_bytes.isEmpty())) {
+        ++m_pos;
+        addByte(byte);
+        return;
+    }
+    flushBytes();
+    if (byte < 0x20) {
+        ++m_pos;
+        if (byte == '\t')
+            emitChar(u'\t');
+        return;
+    }
+    const qsizetype start = m_pos;
+    while (m_pos < m_data.size() && isPlainText(m_data[m_pos]))
+        ++m_pos;
+    QByteArrayView run = m_data.sliced(start, m_pos - start);
+    switch (m_state.destination) {
+    case Destination::Text:
+        if (beginOutput())
+            m_out.appendLatin1(run);
+        break;
+    case Destination::FontTable:
+        while (!run.isEmpty()) {
+            const qsizetype semicolon = run.indexOf(';');
+            m_fonts.appendNameBytes(semicolon < 0 ? run : run.first(semicolon));
+            if (semicolon < 0)
+                break;
+            m_fonts.endName();
+            run = run.sliced(semicolon + 1);
+        }
+        break;
+    case Destination::ColorTable:
+        for (const char c : run) {
+            if (c == ';')
+                m_colors.endEntry();
+        }
+        break;
+    case Destination::Picture:
+        m_picture.appendHex(run);
+        break;
+    }
+}
+
+void Parser::openGroup() {
+    flushBytes();
+    m_unicodeSkipLeft = 0;
+    m_starPending = false;
+    if (static_cast<int>(m_stack.size()) >= kMaxGroupDepth)
+        ++m_overflowDepth;
+    else
+        m_stack.push_back(m_state);
+}
+
+void Parser::closeGroup() {
+    flushBytes();
+    m_unicodeSkipLeft = 0;
+    m_starPending = false;
+    if (m_overflowDepth > 0) {
+        --m_overflowDepth;
+        return;
+    }
+    if (m_stack.empty())
+        return;
+    const Destination inner = m_state.destination;
+    m_state = m_stack.back();
+    m_stack.pop_back();
+    endDestination(inner);
+    // Whatever follows the document's last brace is not part of it.
+    if (m_stack.empty())
+        m_done = true;
+}
+
+void Parser::endDestination(Destination inner) {
+    if (inner == m_state.destination)
+        return;
+    switch (inner) {
+    case Destination::Text:
+        break;
+    case Destination::FontTable:
+        m_fonts.finish(m_decoder, m_documentCodePage);
+        m_out.tablesChanged(m_defaultFont);
+        break;
+    case Destination::ColorTable:
+        m_out.tablesChanged(m_defaultFont);
+        break;
+    case Destination::Picture: {
+        const QImage image = m_picture.finish();
+        if (!image.isNull() && m_state.destination == Destination::Text && beginOutput())
+            m_out.insertImage(image, m_picture.displaySize(image));
+        break;
+    }
+    }
+}
+
+void Parser::skipRestOfGroup() {
+    flushBytes();
+    m_unicodeSkipLeft = 0;
+    const qsizetype size = m_data.size();
+    qsizetype depth = 0;
+    while (m_pos < size) {
+        const char c = m_data[m_pos++];
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            if (depth == 0) {
+                closeGroup();
+                return;
+            }
+            --depth;
+        } else if (c == '\\' && m_pos < size) {
+            if (isLetter(m_data[m_pos])) {
+                const ControlWord word = readControlWord();
+                if (word.name == "bin")
+                    skipBinary(word.parameter);
+            } else {
+                ++m_pos;
+            }
+        }
+    }
+}
+
+void Parser::skipBinary(std::optional<int> parameter) {
+    if (!parameter || *parameter <= 0)
+        return;
+    const qsizetype length =
+        std::min({qsizetype{*parameter}, m_data.size() - m_pos, kMaxPictureBytes});
+    if (m_state.destination == Destination::Picture && m_stack.size() > 0)
+        m_picture.appendBinary(m_data.sliced(m_pos, length));
+    m_pos += length;
+}
+
+bool Parser::beginOutput() {
+    if (m_state.destination != Destination::Text || m_state.chars.hidden)
+        return false;
+    m_out.setChars(m_state.chars);
+    if (m_highSurrogate != 0) {
+        m_out.appendChar(QChar::ReplacementCharacter);
+        m_highSurrogate = 0;
+    }
+    if (m_cellPending) {
+        m_out.appendChar(u'\t');
+        m_cellPending = false;
+    }
+    return true;
+}
+
+void Parser::emitChar(char16_t c) {
+    if (beginOutput())
+        m_out.appendChar(c);
+}
+
+void Parser::emitUnicode(int value) {
+    const auto c = static_cast<char16_t>(value);
+    if (m_state.destination == Destination::FontTable) {
+        m_fonts.appendNameChar(QChar(c), m_decoder, m_documentCodePage);
+        return;
+    }
+    if (QChar::isHighSurrogate(c)) {
+        if (beginOutput())
+            m_highSurrogate = c;
+        return;
+    }
+    if (QChar::isLowSurrogate(c)) {
+        if (m_highSurrogate != 0) {
+            const char16_t high = m_highSurrogate;
+            m_highSurrogate = 0;
+            if (beginOutput()) {
+                const QChar pair[2] = {QChar(high), QChar(c)};
+                m_out.appendDecoded(QStringView(pair, 2));
+            }
+        } else {
+            emitChar(QChar::ReplacementCharacter);
+        }
+        return;
+    }
+    if (beginOutput()) {
+        const QChar single(c);
+        m_out.appendDecoded(QStringView(&single, 1));
+    }
+}
+
+void Parser::addByte(unsigned char byte) {
+    switch (m_state.destination) {
+    case Destination::Text:
+        break;
+    case Destination::FontTable: {
+        const char raw = static_cast<char>(byte);
+        m_fonts.appendNameBytes(QByteArrayView(&raw, 1));
+        return;
+    }
+    case Destination::ColorTable:
+    case Destination::Picture:
+        return;
+    }
+    if (m_bytes.isEmpty()) {
+        m_bytesCodePage = currentCodePage();
+        m_expectTrailByte = false;
+    }
+    m_bytes.append(static_cast<char>(byte));
+    m_expectTrailByte = !m_expectTrailByte && isLeadByte(m_bytesCodePage, byte);
+}
+
+void Parser::flushBytes() {
+    if (m_bytes.isEmpty())
+        return;
+    QString text;
+    m_decoder.decodeAppend(m_bytesCodePage, m_bytes, text);
+    m_bytes.clear();
+    m_expectTrailByte = false;
+    if (beginOutput())
+        m_out.appendDecoded(text);
+}
+
+void Parser::endParagraph() {
+    m_cellPending = false;
+    if (m_state.destination != Destination::Text)
+        return;
+    if (m_highSurrogate != 0)
+        beginOutput(); // a lone high surrogate shows as U+FFFD
+    m_out.setChars(m_state.chars);
+    m_out.endParagraph(m_state.para);
+}
+
+int Parser::currentCodePage() const {
+    const FontEntry *font =
+        m_fonts.find(m_state.chars.font < 0 ? m_defaultFont : m_state.chars.font);
+    return font != nullptr && font->codePage != 0 ? font->codePage : m_documentCodePage;
+}
+
+} // namespace pluvarin::rtf

@@ -1,0 +1,309 @@
+#include "viewer/rtf/rtf_parser.h"
+
+#include <algorithm>
+
+namespace pluvarin::rtf {
+namespace {
+
+// Keywords that still act inside groups nested too deep to keep their own formatting.
+bool producesText(Keyword keyword) {
+    switch (keyword) {
+    case Keyword::Unicode:
+    case Keyword::Binary:
+    case Keyword::SkipDestination:
+    case Keyword::Par:
+    case Keyword::Line:
+    case Keyword::Tab:
+    case Keyword::Cell:
+    case Keyword::Row:
+    case Keyword::NestedRow:
+    case Keyword::Symbol:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isOn(std::optional<int> parameter) {
+    return parameter.value_or(1) != 0;
+}
+
+} // namespace
+
+void Parser::handleWord(const ControlWord &word) {
+    flushBytes();
+    const KeywordInfo info = lookupKeyword(word.name);
+    const std::optional<int> parameter = word.parameter;
+    if (m_starPending) {
+        m_starPending = false;
+        // An ignorable destination is skipped unless it is one whose content we show.
+        switch (info.keyword) {
+        case Keyword::KeepDestination:
+        case Keyword::Picture:
+        case Keyword::FontTable:
+        case Keyword::ColorTable:
+            break;
+        default:
+            skipRestOfGroup();
+            return;
+        }
+    }
+    if (m_overflowDepth > 0 && !producesText(info.keyword))
+        return;
+    switch (info.keyword) {
+    case Keyword::Unknown:
+    case Keyword::Rtf:
+    case Keyword::KeepDestination:
+        return;
+    case Keyword::Ansi:
+        m_documentCodePage = kDefaultCodePage;
+        return;
+    case Keyword::Mac:
+        m_documentCodePage = m_decoder.isKnown(10000) ? 10000 : kDefaultCodePage;
+        return;
+    case Keyword::Pc:
+        m_documentCodePage = m_decoder.isKnown(437) ? 437 : kDefaultCodePage;
+        return;
+    case Keyword::Pca:
+        m_documentCodePage = m_decoder.isKnown(850) ? 850 : kDefaultCodePage;
+        return;
+    case Keyword::AnsiCodePage:
+        if (parameter && *parameter > 0)
+            m_documentCodePage = m_decoder.isKnown(*parameter) ? *parameter : kDefaultCodePage;
+        return;
+    case Keyword::DefaultFont:
+        if (parameter && *parameter >= 0) {
+            m_defaultFont = *parameter;
+            m_out.tablesChanged(m_defaultFont);
+        }
+        return;
+    case Keyword::UnicodeSkip:
+        if (parameter && *parameter >= 0 && *parameter <= 32767)
+            m_state.unicodeSkip = *parameter;
+        return;
+    case Keyword::Unicode:
+        if (parameter && *parameter >= -32768 && *parameter <= 65535) {
+            emitUnicode(*parameter < 0 ? *parameter + 65536 : *parameter);
+            m_unicodeSkipLeft = m_state.unicodeSkip;
+        }
+        return;
+    case Keyword::Binary:
+        skipBinary(parameter);
+        return;
+    case Keyword::FontTable:
+        m_state.destination = Destination::FontTable;
+        return;
+    case Keyword::ColorTable:
+        m_state.destination = Destination::ColorTable;
+        return;
+    case Keyword::Picture:
+        if (m_state.destination != Destination::Picture) {
+            m_state.destination = Destination::Picture;
+            m_picture.start();
+        }
+        return;
+    case Keyword::SkipDestination:
+        skipRestOfGroup();
+        return;
+    case Keyword::FontCharset:
+        if (m_state.destination == Destination::FontTable && parameter)
+            m_fonts.setCharset(*parameter);
+        return;
+    case Keyword::FontCodePage:
+        if (m_state.destination == Destination::FontTable && parameter && *parameter > 0)
+            m_fonts.setCodePage(m_decoder.isKnown(*parameter) ? *parameter : kDefaultCodePage);
+        return;
+    case Keyword::Red:
+    case Keyword::Green:
+    case Keyword::Blue:
+        if (m_state.destination == Destination::ColorTable && parameter) {
+            if (info.keyword == Keyword::Red)
+                m_colors.setRed(*parameter);
+            else if (info.keyword == Keyword::Green)
+                m_colors.setGreen(*parameter);
+            else
+                m_colors.setBlue(*parameter);
+        }
+        return;
+    case Keyword::Par:
+        // Inside a table a paragraph mark only breaks the line: a row stays one paragraph.
+        if (m_state.para.inTable)
+            emitChar(QChar::LineSeparator);
+        else
+            endParagraph();
+        return;
+    case Keyword::Line:
+        emitChar(QChar::LineSeparator);
+        return;
+    case Keyword::Tab:
+        emitChar(u'\t');
+        return;
+    case Keyword::Cell:
+        if (m_state.destination == Destination::Text) {
+            // Empty cells still separate their neighbours.
+            if (m_cellPending)
+                emitChar(u'\t');
+            m_cellPending = true;
+        }
+        return;
+    case Keyword::Row:
+    case Keyword::NestedRow:
+        endParagraph();
+        return;
+    case Keyword::Symbol:
+        emitChar(info.symbol);
+        return;
+    case Keyword::PngBlip:
+    case Keyword::JpegBlip:
+    case Keyword::OtherBlip:
+    case Keyword::PicWidthGoal:
+    case Keyword::PicHeightGoal:
+    case Keyword::PicScaleX:
+    case Keyword::PicScaleY:
+        if (m_state.destination == Destination::Picture) {
+            const int value = parameter.value_or(0);
+            switch (info.keyword) {
+            case Keyword::PngBlip:
+                m_picture.setKind(PictureKind::Png);
+                break;
+            case Keyword::JpegBlip:
+                m_picture.setKind(PictureKind::Jpeg);
+                break;
+            case Keyword::OtherBlip:
+                m_picture.setKind(PictureKind::Unknown);
+                break;
+            case Keyword::PicWidthGoal:
+                m_picture.setGoalWidth(value);
+                break;
+            case Keyword::PicHeightGoal:
+                m_picture.setGoalHeight(value);
+                break;
+            case Keyword::PicScaleX:
+                m_picture.setScaleX(value);
+                break;
+            default:
+                m_picture.setScaleY(value);
+                break;
+            }
+        }
+        return;
+    default:
+        handleFormatting(info.keyword, parameter);
+        return;
+    }
+}
+
+void Parser::handleFormatting(Keyword keyword, std::optional<int> parameter) {
+    CharProps &chars = m_state.chars;
+    ParaProps &para = m_state.para;
+    const bool nonNegative = parameter.value_or(0) >= 0;
+    switch (keyword) {
+    case Keyword::Plain:
+        chars = CharProps{};
+        break;
+    case Keyword::Font:
+        if (parameter && *parameter >= 0) {
+            if (m_state.destination == Destination::FontTable)
+                m_fonts.select(*parameter);
+            else
+                chars.font = *parameter;
+        }
+        break;
+    case Keyword::FontSize:
+        if (nonNegative) {
+            const int value = parameter.value_or(0);
+            // Sizes Qt would refuse never reach it.
+            chars.halfPoints = value == 0 ? 24 : std::clamp(value, 2, 3276);
+        }
+        break;
+    case Keyword::Foreground:
+        if (nonNegative)
+            chars.foreground = parameter.value_or(0);
+        break;
+    case Keyword::Background:
+        if (nonNegative)
+            chars.background = parameter.value_or(0);
+        break;
+    case Keyword::Bold:
+        chars.bold = isOn(parameter);
+        break;
+    case Keyword::Italic:
+        chars.italic = isOn(parameter);
+        break;
+    case Keyword::Underline:
+        chars.underline = isOn(parameter);
+        break;
+    case Keyword::UnderlineNone:
+        chars.underline = false;
+        break;
+    case Keyword::Strike:
+        chars.strike = isOn(parameter);
+        break;
+    case Keyword::Hidden:
+        chars.hidden = isOn(parameter);
+        break;
+    case Keyword::Super:
+        chars.vertical = VerticalPosition::Super;
+        break;
+    case Keyword::Sub:
+        chars.vertical = VerticalPosition::Sub;
+        break;
+    case Keyword::NoSuperSub:
+        chars.vertical = VerticalPosition::Normal;
+        break;
+    case Keyword::Up:
+    case Keyword::Down:
+        if (nonNegative) {
+            const VerticalPosition raised =
+                keyword == Keyword::Up ? VerticalPosition::Super : VerticalPosition::Sub;
+            chars.vertical = parameter.value_or(6) == 0 ? VerticalPosition::Normal : raised;
+        }
+        break;
+    case Keyword::Pard:
+        para = ParaProps{};
+        break;
+    case Keyword::AlignLeft:
+        para.alignment = Alignment::Left;
+        break;
+    case Keyword::AlignRight:
+        para.alignment = Alignment::Right;
+        break;
+    case Keyword::AlignCenter:
+        para.alignment = Alignment::Center;
+        break;
+    case Keyword::AlignJustify:
+        para.alignment = Alignment::Justify;
+        break;
+    case Keyword::LeftIndent:
+        para.leftIndent = parameter.value_or(0);
+        break;
+    case Keyword::RightIndent:
+        para.rightIndent = parameter.value_or(0);
+        break;
+    case Keyword::FirstIndent:
+        para.firstIndent = parameter.value_or(0);
+        break;
+    case Keyword::InTable:
+        para.inTable = isOn(parameter);
+        break;
+    default:
+        break;
+    }
+}
+
+void Parser::handleSymbol(char symbol) {
+    flushBytes();
+    if (symbol == '*') {
+        m_starPending = true;
+        return;
+    }
+    if (symbol == '\r' || symbol == '\n') {
+        // A backslash before a line break is a paragraph mark.
+        handleWord(ControlWord{"par", std::nullopt});
+        return;
+    }
+    if (const char16_t c = controlSymbol(symbol); c != 0)
+        emitChar(c);
+}
+
+} // namespace pluvarin::rtf

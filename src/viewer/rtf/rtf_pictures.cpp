@@ -1,0 +1,93 @@
+#include "viewer/rtf/rtf_pictures.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <algorithm>
+
+namespace pluvarin::rtf {
+namespace {
+
+// Decoded pictures are bounded too: a small file can claim a huge image.
+constexpr qint64 kMaxDecodedPixels = qint64{64} << 20 >> 2;
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+void PictureCollector::start() {
+    m_data.clear();
+    m_kind = PictureKind::Unknown;
+    m_highNibble = -1;
+    m_overBudget = false;
+    m_goalWidth = m_goalHeight = 0;
+    m_scaleX = m_scaleY = 100;
+}
+
+bool PictureCollector::reserve(qsizetype bytes) {
+    if (m_overBudget || m_kind == PictureKind::Unknown)
+        return false;
+    if (m_data.size() + bytes > kMaxPictureBytes || m_totalBytes + bytes > kMaxAllPictureBytes) {
+        m_overBudget = true;
+        m_data.clear();
+        m_data.squeeze();
+        return false;
+    }
+    m_totalBytes += bytes;
+    return true;
+}
+
+void PictureCollector::appendHex(QByteArrayView text) {
+    if (!reserve((text.size() + 1) / 2))
+        return;
+    for (const char c : text) {
+        const int value = hexValue(c);
+        if (value < 0)
+            continue;
+        if (m_highNibble < 0) {
+            m_highNibble = value;
+        } else {
+            m_data.append(static_cast<char>((m_highNibble << 4) | value));
+            m_highNibble = -1;
+        }
+    }
+}
+
+void PictureCollector::appendBinary(QByteArrayView bytes) {
+    if (reserve(bytes.size()))
+        m_data.append(bytes);
+}
+
+QImage PictureCollector::finish() {
+    QImage image;
+    if (!m_overBudget && m_kind != PictureKind::Unknown && !m_data.isEmpty()) {
+        QBuffer buffer(&m_data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, m_kind == PictureKind::Png ? "png" : "jpeg");
+        const QSize size = reader.size();
+        if (size.isValid() && qint64{size.width()} * size.height() <= kMaxDecodedPixels)
+            image = reader.read();
+    }
+    m_data.clear();
+    m_kind = PictureKind::Unknown;
+    return image;
+}
+
+QSizeF PictureCollector::displaySize(const QImage &image) const {
+    constexpr double kTwipsPerPixel = 15.0;
+    double width = m_goalWidth > 0 ? m_goalWidth / kTwipsPerPixel : image.width();
+    double height = m_goalHeight > 0 ? m_goalHeight / kTwipsPerPixel : image.height();
+    width *= std::clamp(m_scaleX, 1, 1000) / 100.0;
+    height *= std::clamp(m_scaleY, 1, 1000) / 100.0;
+    // A picture never needs to be larger than a big screen.
+    return {std::clamp(width, 1.0, 8192.0), std::clamp(height, 1.0, 8192.0)};
+}
+
+} // namespace pluvarin::rtf

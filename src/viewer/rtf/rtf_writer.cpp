@@ -1,0 +1,186 @@
+#include "viewer/rtf/rtf_writer.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+namespace pluvarin::rtf {
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+QString familyOf(const QTextCharFormat &format) {
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.isEmpty() ? QString() : families.first();
+}
+
+QColor colorOf(const QBrush &brush) {
+    return brush.style() == Qt::NoBrush ? QColor() : brush.color();
+}
+
+void appendText(QByteArray &out, QStringView text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out += '\\';
+            out += static_cast<char>(u);
+        } else if (u == u'\t') {
+            out += "\\tab ";
+        } else if (u >= 0x20 && u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (u == QChar::LineSeparator) {
+            out += "\\line ";
+        } else if (u == QChar::Nbsp) {
+            out += "\\~";
+        } else if (u >= 0x80) {
+            // Signed 16-bit, with one ANSI stand-in for readers without Unicode.
+            out += "\\u" + QByteArray::number(static_cast<qint16>(u)) + '?';
+        }
+    }
+}
+
+// Collects the fonts and colours the fragments use, in order of first use.
+struct Tables {
+    QStringList fonts;
+    QList<QColor> colors;
+
+    int fontIndex(const QString &family) {
+        const qsizetype index = fonts.indexOf(family);
+        if (index >= 0)
+            return static_cast<int>(index);
+        fonts.append(family);
+        return static_cast<int>(fonts.size() - 1);
+    }
+    // Colour table indexes start at 1: entry 0 is the automatic colour.
+    int colorIndex(const QColor &color) {
+        const QColor opaque = color.toRgb();
+        const qsizetype index = colors.indexOf(opaque);
+        if (index >= 0)
+            return static_cast<int>(index + 1);
+        colors.append(opaque);
+        return static_cast<int>(colors.size());
+    }
+};
+
+void appendCharFormat(QByteArray &out, const QTextCharFormat &format, Tables &tables) {
+    const QString family = familyOf(format);
+    out += "\\f" + QByteArray::number(family.isEmpty() ? 0 : tables.fontIndex(family));
+    if (format.hasProperty(QTextFormat::FontPointSize)) {
+        const int halfPoints =
+            std::clamp(static_cast<int>(std::lround(format.fontPointSize() * 2)), 2, 3276);
+        out += "\\fs" + QByteArray::number(halfPoints);
+    }
+    if (format.fontWeight() >= QFont::DemiBold)
+        out += "\\b";
+    if (format.fontItalic())
+        out += "\\i";
+    if (format.fontUnderline())
+        out += "\\ul";
+    if (format.fontStrikeOut())
+        out += "\\strike";
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        out += "\\super";
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        out += "\\sub";
+    if (const QColor color = colorOf(format.foreground()); color.isValid())
+        out += "\\cf" + QByteArray::number(tables.colorIndex(color));
+    if (const QColor color = colorOf(format.background()); color.isValid())
+        out += "\\cb" + QByteArray::number(tables.colorIndex(color));
+    out += ' ';
+}
+
+void appendBlockFormat(QByteArray &out, const QTextBlockFormat &format) {
+    out += "\\pard";
+    const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (alignment & Qt::AlignRight)
+        out += "\\qr";
+    else if (alignment & Qt::AlignHCenter)
+        out += "\\qc";
+    else if (alignment & Qt::AlignJustify)
+        out += "\\qj";
+    const auto twips = [](double pixels) {
+        return QByteArray::number(static_cast<int>(std::lround(pixels * kTwipsPerPixel)));
+    };
+    if (format.leftMargin() != 0)
+        out += "\\li" + twips(format.leftMargin());
+    if (format.rightMargin() != 0)
+        out += "\\ri" + twips(format.rightMargin());
+    if (format.textIndent() != 0)
+        out += "\\fi" + twips(format.textIndent());
+    out += ' ';
+}
+
+void appendImage(QByteArray &out, const QTextDocument &document, const QTextImageFormat &format) {
+    const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
+    QImage image = resource.value<QImage>();
+    if (image.isNull())
+        image = resource.value<QPixmap>().toImage();
+    if (image.isNull())
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return;
+    const double width = format.width() > 0 ? format.width() : image.width();
+    const double height = format.height() > 0 ? format.height() : image.height();
+    out += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
+           QByteArray::number(image.height()) + "\\picwgoal" +
+           QByteArray::number(std::lround(width * kTwipsPerPixel)) + "\\pichgoal" +
+           QByteArray::number(std::lround(height * kTwipsPerPixel)) + '\n';
+    const QByteArray hex = png.toHex();
+    for (qsizetype pos = 0; pos < hex.size(); pos += 128)
+        out += hex.mid(pos, 128) + '\n';
+    out += '}';
+}
+
+} // namespace
+
+QByteArray write(const QTextDocument &document) {
+    Tables tables;
+    // Font 0 is the document's own font: text without a family of its own uses it.
+    tables.fonts.append(document.defaultFont().family());
+    QByteArray body;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            body += "\\par\n";
+        appendBlockFormat(body, block.blockFormat());
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            body += '{';
+            appendCharFormat(body, format, tables);
+            if (format.isImageFormat())
+                appendImage(body, document, format.toImageFormat());
+            else
+                appendText(body, fragment.text());
+            body += "}";
+        }
+    }
+
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+    for (qsizetype i = 0; i < tables.fonts.size(); ++i) {
+        out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
+        appendText(out, tables.fonts[i]);
+        out += ";}";
+    }
+    out += "}\n{\\colortbl;";
+    for (const QColor &color : std::as_const(tables.colors)) {
+        out += "\\red" + QByteArray::number(color.red()) + "\\green" +
+               QByteArray::number(color.green()) + "\\blue" + QByteArray::number(color.blue()) +
+               ';';
+    }
+    out += "}\n\\plain " + body + "\\par\n}\n";
+    return out;
+}
+
+} // namespace pluvarin::rtf
