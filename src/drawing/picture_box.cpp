@@ -1,5 +1,6 @@
 #include "drawing/picture_box.h"
 
+#include <QApplication>
 #include <QPainter>
 
 namespace pluvarin {
@@ -7,6 +8,10 @@ namespace pluvarin {
 PictureBox::PictureBox(QSize designSize, QWidget *parent)
     : QWidget(parent) {
     resize(designSize);
+    // The platform's window colour, not the one its parent window may have chosen.
+    QPalette own = palette();
+    own.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    setPalette(own);
 }
 
 bool PictureBox::SetPictureFromData(const QByteArray &bytes) {

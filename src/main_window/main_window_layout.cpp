@@ -2,6 +2,8 @@
 
 #include "shared/rounding.h"
 
+#include <algorithm>
+
 namespace pluvarin {
 
 namespace {
@@ -105,6 +107,18 @@ MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float screen
     g.Frame1.Left = g.Image1.Left + half(g.Image1.Width - g.Frame1.Width);
 
     return layout;
+}
+
+int twipsToPixels(double twips)
+{
+    // Held well inside int so that no length, however odd, overflows the conversion.
+    return static_cast<int>(std::clamp(roundHalfEven(twips / 15.0), -1.0e9, 1.0e9));
+}
+
+QRect pixelRectOf(const ControlTwips &control)
+{
+    return {twipsToPixels(control.Left), twipsToPixels(control.Top), twipsToPixels(control.Width),
+            twipsToPixels(control.Height)};
 }
 
 } // namespace pluvarin

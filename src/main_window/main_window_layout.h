@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
 
 namespace pluvarin {
@@ -74,5 +75,10 @@ WindowTwips centreThenEnlarge(WindowTwips window, float screenWidth, float scree
 // is held at 32767 twips, the widest that its 16-bit record holds.
 MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float screenWidth,
                                   float screenHeight);
+
+// Twips to device-independent pixels, 15 twips to the pixel, rounded half to even.
+int twipsToPixels(double twips);
+// A control's rectangle in pixels; each edge value is converted on its own.
+QRect pixelRectOf(const ControlTwips &control);
 
 } // namespace pluvarin

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "main_window/main_window_layout.h"
+
+#include <QPixmap>
+#include <QSizeF>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pluvarin {
+
+class DirListBox;
+class FileListBox;
+class PictureBox;
+class RichTextViewer;
+struct Module1;
+struct Services;
+
+// Why start-up stopped before the window could be shown.
+struct StartUpFailure {
+    // The folder that start-up needed and did not find.
+    QString missingPath;
+    // The text shown to the user and written to standard error.
+    QString message() const;
+};
+
+// The main window: the notes reader with its toolbar, choosers, file list, viewers
+// and About panel. One handler per control event; the handlers share the state below.
+class Form1 final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Form1)
+
+public:
+    // The window's private state, shared by its handlers.
+    struct State {
+        QString NotesRoot;
+        QString TopicFolder;
+        QString TopicPath;
+        QString NoteFileName;
+        qint16 FontSize = 0;
+        float ViewerHeight = 0;
+        qint16 ViewerWidth = 0;
+        quint8 ViewMode = 0;
+        qint32 SearchStart = 0;
+    };
+
+    // The program folder is where the notes library and the media lie. Without a
+    // screen size (in twips) the primary screen's is taken.
+    Form1(const QString &programFolder, Module1 &module1, Services &services,
+          std::optional<QSizeF> screenTwips = std::nullopt, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Start-up: defaults, library, geometry, background. Nothing when the window
+    // is ready to be shown; otherwise why it cannot start.
+    [[nodiscard]] std::optional<StartUpFailure> Form_Load();
+
+    const State &state() const { return m_state; }
+    // Every control's place and size in twips, as last set.
+    const MainWindowGeometry &controlGeometry() const { return m_geometry; }
+    const WindowTwips &windowGeometry() const { return m_window; }
+    QSizeF screenTwips() const { return m_screenTwips; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Construction of the controls, by kind.
+    void createToolbar();
+    void createChoosersAndLists();
+    void createViewersAndPictures();
+    void createAboutPanel();
+    void setDesignGeometry();
+
+    // Start-up.
+    void centreThenEnlargeWindow();
+    void LayoutMainWindow();
+    void placeControls();
+    void loadBackgroundTile();
+    void tileBackground();
+
+    // Navigation.
+    void fillChooserFromListing(QComboBox *chooser);
+    static void chooseFirstEntry(QComboBox *chooser);
+    QString chosenTopicFolder() const;
+    void Combo1_Click();
+    void Combo2_Click();
+
+    // Note loading.
+    void File1_Click();
+    void LoadSelectedNote();
+
+    // About panel.
+    void Frame1_Click();
+    void Label3_Click(int index);
+
+    const QString m_programFolder;
+    // The look-up values and the services are used by the word look-up and the toolbar.
+    [[maybe_unused]] Module1 &m_module1;
+    [[maybe_unused]] Services &m_services;
+    QSizeF m_screenTwips;
+
+    State m_state;
+    MainWindowGeometry m_geometry;
+    WindowTwips m_window{0, 0, 10410, 7215};
+    // The tiled back of the window, drawn once at start-up; the window repaints from it.
+    QPixmap m_background;
+
+    QFrame *m_frame1 = nullptr;
+    std::array<QLabel *, 4> m_label3{};
+    QPushButton *m_command7 = nullptr;
+    QPushButton *m_command2 = nullptr;
+    // Indexed like the control array: 0, 1, 3, 4, 5 and 6; there is no element 2.
+    std::array<QPushButton *, 7> m_command1{};
+    QLineEdit *m_text1 = nullptr;
+    QComboBox *m_combo1 = nullptr;
+    QComboBox *m_combo2 = nullptr;
+    QComboBox *m_combo3 = nullptr;
+    FileListBox *m_file1 = nullptr;
+    DirListBox *m_dir1 = nullptr;
+    RichTextViewer *m_richTextBox1 = nullptr;
+    RichTextViewer *m_richTextBox2 = nullptr;
+    PictureBox *m_picture1 = nullptr;
+    QLabel *m_image1 = nullptr;
+    QLabel *m_label1 = nullptr;
+    QLabel *m_label2_0 = nullptr;
+};
+
+} // namespace pluvarin
