@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/folder_stamp.h"
-
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace pluvarin {
 
@@ -36,7 +35,8 @@ QStringList ordinaryFileNames(const QString &folder);
 // "Tema 10"). Names the collation holds equal keep a fixed order by their raw text.
 void sortNaturally(QStringList &names);
 
-// True when the name matches the pattern, letter case ignored; only '*' (any
+// True when the name matches the pattern, letter case ignored (one-to-one
+// Unicode case folding); only '*' (any
 // run of characters) and '?' (exactly one character) are wildcards.
 bool matchesWildcard(const QString &name, const QString &pattern);
 
@@ -45,26 +45,29 @@ bool matchesWildcard(const QString &name, const QString &pattern);
 // letter case; folders and hidden files never match. Returns the stored file
 // name, or an empty string. A path that cannot name a file gives "".
 //
-// Each folder's listing is cached, case-folded, and revalidated by one stat
-// of the folder per query, so a query in a folder of 100,000 files does not
-// list the folder again.
+// Each folder's listing is kept, case-folded, and revalidated by one stat of
+// the folder per query, so a query in a folder of 100,000 files does not list
+// the folder again. A listing made within a few seconds of the folder's last
+// change is not trusted (a later change could leave the same time stamp) and
+// is made again at the next query.
 class DirectoryQuery final {
 public:
+    DirectoryQuery();
+    ~DirectoryQuery();
+    DirectoryQuery(DirectoryQuery &&) noexcept;
+    DirectoryQuery &operator=(DirectoryQuery &&) noexcept;
+
     QString firstMatchingFile(const QString &pathPattern);
 
 private:
-    struct Listing {
-        FolderStamp stamp;
-        // Listed so soon after the folder last changed that a later change
-        // could leave the same time stamp: listed again at the next query.
-        bool racy = true;
-        QStringList storedNames;            // ordinary, non-hidden files, sorted naturally
-        QStringList foldedNames;            // the same names, case-folded
-        QHash<QString, qsizetype> byFolded; // case-folded name -> first index
-    };
-    const Listing *listingOf(const QString &folder);
+    struct Listing;
+    const Listing *listingOf(QStringView folder);
+    const Listing *relist(const QString &folder);
 
-    QHash<QString, Listing> m_listings;
+    std::unordered_map<QString, std::unique_ptr<Listing>> m_listings;
+    // The folder asked last: the word picker asks the same folders again and again.
+    Listing *m_last = nullptr;
+    QString m_foldedName; // reused by every query
 };
 
 } // namespace pluvarin

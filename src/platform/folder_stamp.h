@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -19,9 +20,20 @@ struct FolderStamp {
     friend bool operator==(const FolderStamp &, const FolderStamp &) = default;
 };
 
-// The stamp of an existing folder (symbolic links followed); nothing when the
-// path is missing or is not a folder.
-std::optional<FolderStamp> folderStamp(const QString &path);
+// A folder path kept in the form the platform's stat call takes, so that
+// stamping it again and again costs no conversion.
+class FolderProbe final {
+public:
+    FolderProbe() = default;
+    explicit FolderProbe(const QString &path);
+
+    // The stamp of the folder (symbolic links followed); nothing when the
+    // path is missing or is not a folder.
+    std::optional<FolderStamp> stamp() const;
+
+private:
+    QByteArray m_native;
+};
 
 // The current time in the clock that stamps files, in nanoseconds since the epoch.
 qint64 fileClockNowNs();

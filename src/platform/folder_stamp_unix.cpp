@@ -14,12 +14,15 @@ qint64 toNs(const timespec &time) {
 
 } // namespace
 
-std::optional<FolderStamp> folderStamp(const QString &path) {
-    const QByteArray encoded = QFile::encodeName(path);
-    if (encoded.isEmpty() || encoded.contains('\0'))
+// A path with a NUL cannot be stat'ed; it stays empty and names nothing.
+FolderProbe::FolderProbe(const QString &path)
+    : m_native(path.contains(QChar(0)) ? QByteArray() : QFile::encodeName(path)) {}
+
+std::optional<FolderStamp> FolderProbe::stamp() const {
+    if (m_native.isEmpty())
         return std::nullopt;
     struct stat info {};
-    if (::stat(encoded.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+    if (::stat(m_native.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return std::nullopt;
     return FolderStamp{quint64(info.st_dev), quint64(info.st_ino), toNs(info.st_mtim),
                        toNs(info.st_ctim), qint64(info.st_size)};
