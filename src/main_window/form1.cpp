@@ -3,8 +3,8 @@
 #include "drawing/picture_box.h"
 #include "main_window/list_boxes.h"
 #include "main_window/program_resources.h"
-#include "shared/module1.h"
 #include "platform/services.h"
+#include "shared/module1.h"
 #include "viewer/rich_text_viewer.h"
 
 #include <QComboBox>
@@ -27,23 +27,20 @@ namespace {
 constexpr QColor kWindowBackColour{0xFF, 0xC0, 0xFF};
 constexpr int kButtonIconPixels = 32;
 
-QFont arial(qreal points, bool bold)
-{
+QFont arial(qreal points, bool bold) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }
 
-void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
 }
 
-QSizeF primaryScreenTwips()
-{
+QSizeF primaryScreenTwips() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
     return QSizeF(pixels) * 15.0;
@@ -51,8 +48,7 @@ QSizeF primaryScreenTwips()
 
 } // namespace
 
-QString StartUpFailure::message() const
-{
+QString StartUpFailure::message() const {
     return QStringLiteral("No se encuentra la carpeta de resúmenes: %1").arg(missingPath);
 }
 
@@ -62,8 +58,7 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
     , m_programFolder(programFolder)
     , m_module1(module1)
     , m_services(services)
-    , m_screenTwips(screenTwips.value_or(primaryScreenTwips()))
-{
+    , m_screenTwips(screenTwips.value_or(primaryScreenTwips())) {
     initProgramResources();
     setObjectName(QStringLiteral("Form1"));
     setAccessibleName(QStringLiteral("Pluvarin"));
@@ -85,8 +80,7 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
 
 Form1::~Form1() = default;
 
-void Form1::createViewersAndPictures()
-{
+void Form1::createViewersAndPictures() {
     m_image1 = new QLabel(this);
     m_image1->setObjectName(QStringLiteral("Image1"));
     // The decorative picture at its natural size from the top-left corner, never stretched.
@@ -119,8 +113,7 @@ void Form1::createViewersAndPictures()
     setColour(m_label2_0, QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
 }
 
-void Form1::createToolbar()
-{
+void Form1::createToolbar() {
     struct Button {
         QPushButton **slot;
         const char *objectName;
@@ -138,8 +131,8 @@ void Form1::createToolbar()
          "view-table-of-contents-ltr", QColor(0xFF, 0x80, 0x80)},
         {&m_command1[1], "Command1(1)", QStringLiteral("Abrir en editor"),
          "accessories-text-editor", "accessories-text-editor", QColor(0xFF, 0x80, 0xFF)},
-        {&m_command1[5], "Command1(5)", QStringLiteral("Buscar siguiente"), "go-down",
-         "edit-find", std::nullopt},
+        {&m_command1[5], "Command1(5)", QStringLiteral("Buscar siguiente"), "go-down", "edit-find",
+         std::nullopt},
         {&m_command1[3], "Command1(3)", QStringLiteral("Imprimir"), "document-print",
          "document-print", QColor(0x80, 0xFF, 0x80)},
         {&m_command1[4], "Command1(4)", QStringLiteral("Acerca de"), "help-about", "help-about",
@@ -169,8 +162,7 @@ void Form1::createToolbar()
     m_text1->setFont(arial(14.25, true));
 }
 
-void Form1::createChoosersAndLists()
-{
+void Form1::createChoosersAndLists() {
     const auto makeChooser = [this](const char *name, const QString &description,
                                     const QFont &font) {
         auto *combo = new QComboBox(this);
@@ -180,6 +172,7 @@ void Form1::createChoosersAndLists()
         // Typing chooses nothing and adds nothing; the typed text is read by later steps.
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setFont(font);
+        connect(combo, &QComboBox::activated, combo, [combo] { showStartOfText(combo); });
         return combo;
     };
     m_combo1 = makeChooser("Combo1", QStringLiteral("Asignatura"), arial(12, true));
@@ -210,8 +203,7 @@ void Form1::createChoosersAndLists()
     connect(m_file1, &FileListBox::Click, this, &Form1::File1_Click);
 }
 
-void Form1::createAboutPanel()
-{
+void Form1::createAboutPanel() {
     m_frame1 = new QFrame(this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setAccessibleName(QStringLiteral("Acerca de Pluvarin"));
@@ -231,8 +223,10 @@ void Form1::createAboutPanel()
         {QStringLiteral("Pluvarin"), 36, QColor(0xC0, 0x00, 0x00), {1080, 480, 3615, 735}},
         {QStringLiteral("Autor"), 14.25, QColor(0x80, 0x00, 0x80), {2160, 1440, 855, 375}},
         {QStringLiteral("Los autores de Pluvarin"), 14.25, std::nullopt, {240, 1920, 5175, 735}},
-        {QStringLiteral("Versión ") + QLatin1String(PLUVARIN_VERSION), 14.25,
-         QColor(0x00, 0x00, 0xC0), {1800, 2520, 2055, 495}},
+        {QStringLiteral("Versión ") + QLatin1String(PLUVARIN_VERSION),
+         14.25,
+         QColor(0x00, 0x00, 0xC0),
+         {1800, 2520, 2055, 495}},
     }};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         auto *label = new QLabel(captions[i].text, m_frame1);
@@ -246,8 +240,7 @@ void Form1::createAboutPanel()
     }
 }
 
-void Form1::setDesignGeometry()
-{
+void Form1::setDesignGeometry() {
     const float comboTwips = static_cast<float>(m_combo1->sizeHint().height() * 15);
     m_geometry = designGeometry(comboTwips);
     m_geometry.Combo2.Height = static_cast<float>(m_combo2->sizeHint().height() * 15);
@@ -255,25 +248,32 @@ void Form1::setDesignGeometry()
     placeControls();
 }
 
-void Form1::placeControls()
-{
+void Form1::placeControls() {
     const MainWindowGeometry &g = m_geometry;
     const std::array<std::pair<QWidget *, const ControlTwips *>, 17> placed{{
-        {m_image1, &g.Image1},         {m_command7, &g.Command7},
-        {m_command2, &g.Command2},     {m_command1[0], &g.Command1_0},
-        {m_command1[1], &g.Command1_1}, {m_text1, &g.Text1},
-        {m_command1[5], &g.Command1_5}, {m_command1[3], &g.Command1_3},
-        {m_command1[4], &g.Command1_4}, {m_command1[6], &g.Command1_6},
-        {m_combo1, &g.Combo1},         {m_combo2, &g.Combo2},
-        {m_combo3, &g.Combo3},         {m_file1, &g.File1},
-        {m_label1, &g.Label1},         {m_label2_0, &g.Label2_0},
+        {m_image1, &g.Image1},
+        {m_command7, &g.Command7},
+        {m_command2, &g.Command2},
+        {m_command1[0], &g.Command1_0},
+        {m_command1[1], &g.Command1_1},
+        {m_text1, &g.Text1},
+        {m_command1[5], &g.Command1_5},
+        {m_command1[3], &g.Command1_3},
+        {m_command1[4], &g.Command1_4},
+        {m_command1[6], &g.Command1_6},
+        {m_combo1, &g.Combo1},
+        {m_combo2, &g.Combo2},
+        {m_combo3, &g.Combo3},
+        {m_file1, &g.File1},
+        {m_label1, &g.Label1},
+        {m_label2_0, &g.Label2_0},
         {m_frame1, &g.Frame1},
     }};
     for (const auto &[widget, twips] : placed)
         widget->setGeometry(pixelRectOf(*twips));
     // The viewers keep their twips themselves.
-    for (const auto &[viewer, twips] : {std::pair{m_richTextBox1, &g.RichTextBox1},
-                                        std::pair{m_richTextBox2, &g.RichTextBox2}}) {
+    for (const auto &[viewer, twips] :
+         {std::pair{m_richTextBox1, &g.RichTextBox1}, std::pair{m_richTextBox2, &g.RichTextBox2}}) {
         viewer->SetLeft(twips->Left);
         viewer->SetTop(twips->Top);
         viewer->SetWidth(twips->Width);
@@ -281,22 +281,20 @@ void Form1::placeControls()
     }
 }
 
-void Form1::paintEvent(QPaintEvent *)
-{
+void Form1::paintEvent(QPaintEvent *) {
     if (m_background.isNull())
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_background);
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
+bool Form1::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const auto *widget = qobject_cast<QWidget *>(watched);
         // A click: released with the left button over the control it was pressed on.
-        if (mouse->button() == Qt::LeftButton && widget != nullptr
-            && widget->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton && widget != nullptr &&
+            widget->rect().contains(mouse->position().toPoint())) {
             if (watched == m_frame1) {
                 Frame1_Click();
                 return true;
@@ -312,13 +310,11 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::Frame1_Click()
-{
+void Form1::Frame1_Click() {
     m_frame1->hide();
 }
 
-void Form1::Label3_Click(int)
-{
+void Form1::Label3_Click(int) {
     m_frame1->hide();
 }
 

@@ -6,7 +6,6 @@
 #include <QSizeF>
 #include <QString>
 #include <QWidget>
-
 #include <array>
 #include <optional>
 
@@ -91,6 +90,7 @@ private:
     // Navigation.
     void fillChooserFromListing(QComboBox *chooser);
     static void chooseFirstEntry(QComboBox *chooser);
+    static void showStartOfText(QComboBox *chooser);
     QString chosenTopicFolder() const;
     void Combo1_Click();
     void Combo2_Click();

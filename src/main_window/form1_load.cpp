@@ -10,8 +10,7 @@
 
 namespace pluvarin {
 
-std::optional<StartUpFailure> Form1::Form_Load()
-{
+std::optional<StartUpFailure> Form1::Form_Load() {
     m_state.TopicPath = m_programFolder;
     m_state.NotesRoot = notesRootOf(m_programFolder);
     // Without its notes library the program cannot start.
@@ -40,16 +39,15 @@ std::optional<StartUpFailure> Form1::Form_Load()
     return std::nullopt;
 }
 
-void Form1::centreThenEnlargeWindow()
-{
+void Form1::centreThenEnlargeWindow() {
     m_window = centreThenEnlarge(m_window, static_cast<float>(m_screenTwips.width()),
                                  static_cast<float>(m_screenTwips.height()));
-    setGeometry(twipsToPixels(m_window.Left), twipsToPixels(m_window.Top),
-                twipsToPixels(m_window.Width), twipsToPixels(m_window.Height));
+    // The window is shown maximized, so only the size reaches it: it makes the tiled
+    // surface larger than the screen, while the place is left to the window manager.
+    resize(twipsToPixels(m_window.Width), twipsToPixels(m_window.Height));
 }
 
-void Form1::LayoutMainWindow()
-{
+void Form1::LayoutMainWindow() {
     const MainWindowLayout layout =
         layoutMainWindow(m_geometry, static_cast<float>(m_screenTwips.width()),
                          static_cast<float>(m_screenTwips.height()));
@@ -60,15 +58,13 @@ void Form1::LayoutMainWindow()
     m_richTextBox2->SetSelectionFontSize(layout.RichTextBox2FontSize);
 }
 
-void Form1::loadBackgroundTile()
-{
+void Form1::loadBackgroundTile() {
     if (const std::optional<QByteArray> bytes =
             readWholeFile(m_programFolder + kPathSeparator + QStringLiteral("cuadros.jpg")))
         m_picture1->SetPictureFromData(*bytes);
 }
 
-void Form1::tileBackground()
-{
+void Form1::tileBackground() {
     // The surface is as large as the window made by the geometry step, which is
     // larger than the screen, so it still covers the window once maximized.
     m_background = QPixmap(size());

@@ -11,14 +11,12 @@
 
 namespace pluvarin {
 
-void Form1::File1_Click()
-{
+void Form1::File1_Click() {
     LoadSelectedNote();
     m_frame1->hide();
 }
 
-void Form1::LoadSelectedNote()
-{
+void Form1::LoadSelectedNote() {
     if (noteKindOf(m_file1->FileName()) == NoteKind::NotANote)
         return;
     // The folder comes from the choosers' texts, not from the folder the list shows.

@@ -8,14 +8,12 @@
 namespace pluvarin {
 
 FileListBox::FileListBox(QWidget *parent)
-    : QListWidget(parent)
-{
+    : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::selectionChangedByUser);
 }
 
-void FileListBox::SetPath(const QString &folder)
-{
+void FileListBox::SetPath(const QString &folder) {
     m_path = folder;
     m_refilling = true;
     clear();
@@ -24,42 +22,35 @@ void FileListBox::SetPath(const QString &folder)
     m_refilling = false;
 }
 
-QString FileListBox::FileName() const
-{
+QString FileListBox::FileName() const {
     const QList<QListWidgetItem *> selected = selectedItems();
     return selected.isEmpty() ? QString() : selected.front()->text();
 }
 
-void FileListBox::selectionChangedByUser()
-{
+void FileListBox::selectionChangedByUser() {
     if (!m_refilling && !selectedItems().isEmpty())
         emit Click();
 }
 
-void FileListBox::mousePressEvent(QMouseEvent *event)
-{
+void FileListBox::mousePressEvent(QMouseEvent *event) {
     // A click on the file already selected changes no selection but is still a pick.
     QListWidgetItem *const before = selectedItems().value(0);
     QListWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && before != nullptr
-        && itemAt(event->position().toPoint()) == before && before->isSelected())
+    if (event->button() == Qt::LeftButton && before != nullptr &&
+        itemAt(event->position().toPoint()) == before && before->isSelected())
         emit Click();
 }
 
 DirListBox::DirListBox(QWidget *parent)
-    : QWidget(parent)
-{
-}
+    : QWidget(parent) {}
 
-bool DirListBox::SetPath(const QString &folder)
-{
+bool DirListBox::SetPath(const QString &folder) {
     std::optional<QStringList> paths = subFolderPaths(folder);
     m_subFolders = paths.value_or(QStringList());
     return paths.has_value();
 }
 
-QString lastPathPart(const QString &path)
-{
+QString lastPathPart(const QString &path) {
     return path.mid(path.lastIndexOf(kPathSeparator) + 1);
 }
 

@@ -4,16 +4,14 @@
 
 #ifdef PLUVARIN_HAS_RESOURCES
 // Q_INIT_RESOURCE has to be used outside any namespace.
-static void registerResources()
-{
+static void registerResources() {
     Q_INIT_RESOURCE(resources);
 }
 #endif
 
 namespace pluvarin {
 
-void initProgramResources()
-{
+void initProgramResources() {
 #ifdef PLUVARIN_HAS_RESOURCES
     static const bool registered = [] {
         registerResources();

@@ -11,9 +11,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStringList>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace pluvarin::testing {
@@ -26,15 +24,13 @@ inline constexpr double kScreenHeightTwips = 15360;
 class Form1Fixture : public ::testing::Test {
 protected:
     // Creates the window; the tree must be filled first.
-    Form1 &makeForm()
-    {
+    Form1 &makeForm() {
         m_form = std::make_unique<Form1>(tree.root(), module1, services,
                                          QSizeF(kScreenWidthTwips, kScreenHeightTwips));
         return *m_form;
     }
     // Creates the window and runs its start-up, which must succeed.
-    Form1 &startForm()
-    {
+    Form1 &startForm() {
         Form1 &form = makeForm();
         const std::optional<StartUpFailure> failure = form.Form_Load();
         EXPECT_FALSE(failure.has_value()) << (failure ? failure->message().toStdString() : "");
@@ -43,8 +39,7 @@ protected:
 
     Form1 &form() const { return *m_form; }
 
-    template<typename T> T *child(const char *name) const
-    {
+    template<typename T> T *child(const char *name) const {
         T *found = m_form->findChild<T *>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
@@ -66,16 +61,14 @@ private:
     std::unique_ptr<Form1> m_form;
 };
 
-inline QStringList itemsOf(const QComboBox *combo)
-{
+inline QStringList itemsOf(const QComboBox *combo) {
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items.append(combo->itemText(i));
     return items;
 }
 
-inline QStringList itemsOf(const QListWidget *list)
-{
+inline QStringList itemsOf(const QListWidget *list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
         items.append(list->item(i)->text());
@@ -83,8 +76,7 @@ inline QStringList itemsOf(const QListWidget *list)
 }
 
 // Presses and releases a key on the widget, as the keyboard would.
-inline void pressKey(QWidget *widget, Qt::Key key)
-{
+inline void pressKey(QWidget *widget, Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
@@ -92,21 +84,19 @@ inline void pressKey(QWidget *widget, Qt::Key key)
 }
 
 // A left click at a point of the widget.
-inline void clickAt(QWidget *widget, QPoint point)
-{
+inline void clickAt(QWidget *widget, QPoint point) {
     const QPointF local(point);
     const QPointF global(widget->mapToGlobal(point));
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &release);
 }
 
 // Chooses entry `index` of a chooser's list with the keyboard, from its current entry.
-inline void chooseWithKeyboard(QComboBox *combo, int index)
-{
+inline void chooseWithKeyboard(QComboBox *combo, int index) {
     while (combo->currentIndex() < index)
         pressKey(combo, Qt::Key_Down);
     while (combo->currentIndex() > index)
@@ -114,8 +104,7 @@ inline void chooseWithKeyboard(QComboBox *combo, int index)
 }
 
 // Clicks the named file in the file list with the mouse.
-inline void clickFile(QListWidget *list, const QString &name)
-{
+inline void clickFile(QListWidget *list, const QString &name) {
     const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
     list->scrollToItem(found.front());

@@ -1,5 +1,4 @@
 #include "form1_fixture.h"
-
 #include "viewer/rich_text_viewer.h"
 
 #include <QFrame>
@@ -9,8 +8,7 @@ namespace {
 
 class Navigation : public Form1Fixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         for (const char *topic : {"Tema 1", "Tema 2", "Tema 3", "Tema 4", "Tema 5"})
             tree.addFile(QStringLiteral("Resumenes/Biología/%1/nota.txt").arg(QLatin1String(topic)),
                          topic);
@@ -32,8 +30,7 @@ protected:
     RichTextViewer *viewer = nullptr;
 };
 
-TEST_F(Navigation, ChoosingASubjectReplacesTheTopicsAndMovesTheFileList)
-{
+TEST_F(Navigation, ChoosingASubjectReplacesTheTopicsAndMovesTheFileList) {
     ASSERT_EQ(itemsOf(combo2).size(), 5);
     chooseWithKeyboard(combo1, 1);
     EXPECT_EQ(combo1->currentText(), "Historia");
@@ -42,8 +39,7 @@ TEST_F(Navigation, ChoosingASubjectReplacesTheTopicsAndMovesTheFileList)
     EXPECT_EQ(itemsOf(file1), QStringList{"castillos.txt"});
 }
 
-TEST_F(Navigation, ASubjectWithoutTopicsEmptiesTheTopicChooser)
-{
+TEST_F(Navigation, ASubjectWithoutTopicsEmptiesTheTopicChooser) {
     chooseWithKeyboard(combo1, 2);
     EXPECT_EQ(combo1->currentText(), "Literatura");
     EXPECT_EQ(combo2->count(), 0);
@@ -52,8 +48,7 @@ TEST_F(Navigation, ASubjectWithoutTopicsEmptiesTheTopicChooser)
     EXPECT_EQ(itemsOf(file1), QStringList{"poema.txt"});
 }
 
-TEST_F(Navigation, ChoosingATopicMovesOnlyTheFileList)
-{
+TEST_F(Navigation, ChoosingATopicMovesOnlyTheFileList) {
     clickFile(file1, QStringLiteral("nota.txt"));
     const Form1::State before = form().state();
     ASSERT_EQ(before.NoteFileName, "nota.txt");
@@ -72,8 +67,7 @@ TEST_F(Navigation, ChoosingATopicMovesOnlyTheFileList)
     EXPECT_EQ(form().state().NoteFileName, before.NoteFileName);
 }
 
-TEST_F(Navigation, TypedTextChangesNothingAtOnceButIsReadByTheNextLoad)
-{
+TEST_F(Navigation, TypedTextChangesNothingAtOnceButIsReadByTheNextLoad) {
     combo2->setEditText(QStringLiteral("Tema 4"));
     EXPECT_EQ(form().state().TopicFolder, notesRoot() + "/Biología/Tema 1");
     EXPECT_EQ(itemsOf(file1), QStringList{"nota.txt"});
@@ -86,8 +80,7 @@ TEST_F(Navigation, TypedTextChangesNothingAtOnceButIsReadByTheNextLoad)
     EXPECT_EQ(form().state().TopicPath, "Biología/Tema 4");
 }
 
-TEST_F(Navigation, ATypedSubjectThatIsNotThereListsNothingWhenATopicIsChosen)
-{
+TEST_F(Navigation, ATypedSubjectThatIsNotThereListsNothingWhenATopicIsChosen) {
     combo1->setEditText(QStringLiteral("Química"));
     chooseWithKeyboard(combo2, 1);
     EXPECT_EQ(file1->count(), 0);

@@ -1,5 +1,4 @@
 #include "form1_fixture.h"
-
 #include "viewer/rich_text_viewer.h"
 
 #include <QFile>
@@ -13,8 +12,7 @@ namespace {
 class NoteLoading : public Form1Fixture {
 protected:
     // Starts the window over a library whose first topic holds these files.
-    void startWith(const QList<std::pair<QString, QByteArray>> &files)
-    {
+    void startWith(const QList<std::pair<QString, QByteArray>> &files) {
         for (const auto &[name, bytes] : files)
             tree.addFile(QStringLiteral("Resumenes/Historia/Tema 1/") + name, bytes);
         tree.addFile(QStringLiteral("Resumenes/Historia/Tema 2/otra.txt"), "Otra");
@@ -27,15 +25,13 @@ protected:
     }
 
     // A heading index on show, as the index button leaves it.
-    void showHeadingIndex()
-    {
+    void showHeadingIndex() {
         combo3->addItems({QStringLiteral("1.- Uno"), QStringLiteral("2.- Dos")});
         combo3->show();
     }
 
     // The character format at a plain-text position of the main viewer.
-    QTextCharFormat formatAt(int position) const
-    {
+    QTextCharFormat formatAt(int position) const {
         auto *edit = viewer->findChild<QTextEdit *>();
         QTextCursor cursor(edit->document());
         cursor.setPosition(position + 1);
@@ -43,8 +39,7 @@ protected:
     }
 
     // The type size shown at a position: its own, or the document's when it has none.
-    qreal sizeAt(int position) const
-    {
+    qreal sizeAt(int position) const {
         const QTextCharFormat format = formatAt(position);
         if (format.hasProperty(QTextFormat::FontPointSize))
             return format.fontPointSize();
@@ -60,8 +55,7 @@ protected:
 const QByteArray kRtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
                         "\\f0\\fs40\\cf1 Rojo grande\\par}";
 
-TEST_F(NoteLoading, TheLastThreeLettersInAnyCaseDecideTheKind)
-{
+TEST_F(NoteLoading, TheLastThreeLettersInAnyCaseDecideTheKind) {
     struct Case {
         const char *name;
         bool loads;
@@ -103,8 +97,7 @@ TEST_F(NoteLoading, TheLastThreeLettersInAnyCaseDecideTheKind)
     }
 }
 
-TEST_F(NoteLoading, RecordsTheNoteOnShowFromTheChoosers)
-{
+TEST_F(NoteLoading, RecordsTheNoteOnShowFromTheChoosers) {
     startWith({{QStringLiteral("a.txt"), "Texto"}});
     const qint32 searchStart = form().state().SearchStart;
     clickFile(file1, QStringLiteral("a.txt"));
@@ -117,8 +110,7 @@ TEST_F(NoteLoading, RecordsTheNoteOnShowFromTheChoosers)
     EXPECT_TRUE(child<RichTextViewer>("RichTextBox2")->PlainText().isEmpty());
 }
 
-TEST_F(NoteLoading, APlainNoteIsShownWholeInTheTypeSizeInBlackWithTheCaretAtTheStart)
-{
+TEST_F(NoteLoading, APlainNoteIsShownWholeInTheTypeSizeInBlackWithTheCaretAtTheStart) {
     startWith({{QStringLiteral("a.txt"), "Primera línea\nSegunda"}});
     clickFile(file1, QStringLiteral("a.txt"));
     EXPECT_EQ(viewer->PlainText(), "Primera línea\r\nSegunda");
@@ -130,8 +122,7 @@ TEST_F(NoteLoading, APlainNoteIsShownWholeInTheTypeSizeInBlackWithTheCaretAtTheS
     }
 }
 
-TEST_F(NoteLoading, AnRtfNoteKeepsItsOwnSizesAndColours)
-{
+TEST_F(NoteLoading, AnRtfNoteKeepsItsOwnSizesAndColours) {
     startWith({{QStringLiteral("r.rtf"), kRtf}});
     clickFile(file1, QStringLiteral("r.rtf"));
     EXPECT_EQ(viewer->PlainText(), "Rojo grande");
@@ -139,8 +130,7 @@ TEST_F(NoteLoading, AnRtfNoteKeepsItsOwnSizesAndColours)
     EXPECT_EQ(formatAt(2).foreground().color(), QColor(Qt::red));
 }
 
-TEST_F(NoteLoading, APlainNoteThatCannotBeReadGivesTheContentOnShowTheTypeSizeAndBlack)
-{
+TEST_F(NoteLoading, APlainNoteThatCannotBeReadGivesTheContentOnShowTheTypeSizeAndBlack) {
     startWith({{QStringLiteral("r.rtf"), kRtf}, {QStringLiteral("perdida.txt"), "x"}});
     clickFile(file1, QStringLiteral("r.rtf"));
     ASSERT_EQ(sizeAt(2), 20.0);
@@ -158,8 +148,7 @@ TEST_F(NoteLoading, APlainNoteThatCannotBeReadGivesTheContentOnShowTheTypeSizeAn
     EXPECT_FALSE(combo3->isVisible());
 }
 
-TEST_F(NoteLoading, AnRtfNoteThatCannotBeReadKeepsTheContentOnShow)
-{
+TEST_F(NoteLoading, AnRtfNoteThatCannotBeReadKeepsTheContentOnShow) {
     startWith({{QStringLiteral("r.rtf"), kRtf}, {QStringLiteral("perdida.rtf"), "x"}});
     clickFile(file1, QStringLiteral("r.rtf"));
     ASSERT_TRUE(QFile::remove(tree.path(QStringLiteral("Resumenes/Historia/Tema 1/perdida.rtf"))));
@@ -169,8 +158,7 @@ TEST_F(NoteLoading, AnRtfNoteThatCannotBeReadKeepsTheContentOnShow)
     EXPECT_EQ(form().state().NoteFileName, "perdida.rtf");
 }
 
-TEST_F(NoteLoading, ReadsUtf8NotesAsUtf8AndOlderNotesAsWindows1252)
-{
+TEST_F(NoteLoading, ReadsUtf8NotesAsUtf8AndOlderNotesAsWindows1252) {
     startWith({{QStringLiteral("nueva.txt"), "Canci\xc3\xb3n \xe2\x82\xac"},
                {QStringLiteral("vieja.txt"), "Canci\xf3n \x80"}});
     clickFile(file1, QStringLiteral("nueva.txt"));
@@ -179,8 +167,7 @@ TEST_F(NoteLoading, ReadsUtf8NotesAsUtf8AndOlderNotesAsWindows1252)
     EXPECT_EQ(viewer->PlainText(), QStringLiteral("Canción €"));
 }
 
-TEST_F(NoteLoading, FileNamesResolveWithoutRegardToLetterCase)
-{
+TEST_F(NoteLoading, FileNamesResolveWithoutRegardToLetterCase) {
     startWith({{QStringLiteral("a.txt"), "Texto"}});
     // The subject typed in other letters still finds the note.
     child<QComboBox>("Combo1")->setEditText(QStringLiteral("HISTORIA"));
@@ -189,8 +176,7 @@ TEST_F(NoteLoading, FileNamesResolveWithoutRegardToLetterCase)
     EXPECT_EQ(form().state().TopicPath, "HISTORIA/Tema 1");
 }
 
-TEST_F(NoteLoading, ClickingTheSelectedFileAgainLoadsItAgain)
-{
+TEST_F(NoteLoading, ClickingTheSelectedFileAgainLoadsItAgain) {
     startWith({{QStringLiteral("a.txt"), "Texto"}});
     clickFile(file1, QStringLiteral("a.txt"));
     viewer->SetPlainText(QStringLiteral("cambiado"));
@@ -198,8 +184,7 @@ TEST_F(NoteLoading, ClickingTheSelectedFileAgainLoadsItAgain)
     EXPECT_EQ(viewer->PlainText(), "Texto");
 }
 
-TEST_F(NoteLoading, TheKeyboardPicksFilesToo)
-{
+TEST_F(NoteLoading, TheKeyboardPicksFilesToo) {
     startWith({{QStringLiteral("a.txt"), "Uno"}, {QStringLiteral("b.txt"), "Dos"}});
     file1->setFocus();
     pressKey(file1, Qt::Key_Down);

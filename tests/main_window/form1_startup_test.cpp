@@ -1,6 +1,5 @@
-#include "form1_fixture.h"
-
 #include "drawing/picture_box.h"
+#include "form1_fixture.h"
 #include "main_window/main_window_layout.h"
 #include "viewer/rich_text_viewer.h"
 
@@ -16,8 +15,7 @@ namespace {
 
 class StartUp : public Form1Fixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         tree.addFile(QStringLiteral("Resumenes/Historia/Tema 1/a.txt"), "uno");
         tree.addFile(QStringLiteral("Resumenes/Historia/Tema 1/b.rtf"), "{\\rtf1 dos}");
         tree.addFile(QStringLiteral("Resumenes/Historia/Tema 1/.oculto.txt"), "no");
@@ -27,8 +25,7 @@ protected:
     }
 };
 
-TEST_F(StartUp, FillsTheChoosersAndTheFileListFromTheFirstSubjectAndTopic)
-{
+TEST_F(StartUp, FillsTheChoosersAndTheFileListFromTheFirstSubjectAndTopic) {
     const Form1 &form = startForm();
     auto *combo1 = child<QComboBox>("Combo1");
     auto *combo2 = child<QComboBox>("Combo2");
@@ -62,8 +59,7 @@ TEST_F(StartUp, FillsTheChoosersAndTheFileListFromTheFirstSubjectAndTopic)
     EXPECT_FALSE(child<QWidget>("Dir1")->isVisibleTo(&form));
 }
 
-TEST_F(StartUp, ALibraryWithoutSubjectsLeavesBothChoosersEmpty)
-{
+TEST_F(StartUp, ALibraryWithoutSubjectsLeavesBothChoosersEmpty) {
     TempTree empty;
     empty.addFolder(QStringLiteral("Resumenes"));
     Form1 form(empty.root(), module1, services, QSizeF(kScreenWidthTwips, kScreenHeightTwips));
@@ -78,8 +74,7 @@ TEST_F(StartUp, ALibraryWithoutSubjectsLeavesBothChoosersEmpty)
     EXPECT_EQ(form.findChild<QListWidget *>(QStringLiteral("File1"))->count(), 0);
 }
 
-TEST_F(StartUp, AFirstSubjectWithoutTopicsListsTheSubjectFolderItself)
-{
+TEST_F(StartUp, AFirstSubjectWithoutTopicsListsTheSubjectFolderItself) {
     TempTree library;
     library.addFile(QStringLiteral("Resumenes/Arte/suelto.txt"), "x");
     library.addFolder(QStringLiteral("Resumenes/Biología/Células"));
@@ -91,20 +86,17 @@ TEST_F(StartUp, AFirstSubjectWithoutTopicsListsTheSubjectFolderItself)
               QStringList{"suelto.txt"});
 }
 
-TEST_F(StartUp, WithoutTheNotesLibraryItFailsNamingTheMissingFolder)
-{
+TEST_F(StartUp, WithoutTheNotesLibraryItFailsNamingTheMissingFolder) {
     TempTree noLibrary;
     noLibrary.addFile(QStringLiteral("resumen.txt"), "x");
-    Form1 form(noLibrary.root(), module1, services,
-               QSizeF(kScreenWidthTwips, kScreenHeightTwips));
+    Form1 form(noLibrary.root(), module1, services, QSizeF(kScreenWidthTwips, kScreenHeightTwips));
     const std::optional<StartUpFailure> failure = form.Form_Load();
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->missingPath, noLibrary.root() + "/Resumenes");
     EXPECT_TRUE(failure->message().contains(noLibrary.root() + "/Resumenes"));
 }
 
-TEST_F(StartUp, PlacesTheControlsFromTheScreenSizeInTwips)
-{
+TEST_F(StartUp, PlacesTheControlsFromTheScreenSizeInTwips) {
     Form1 &form = startForm();
     const MainWindowGeometry &g = form.controlGeometry();
     const MainWindowGeometry expected =
@@ -134,8 +126,7 @@ TEST_F(StartUp, PlacesTheControlsFromTheScreenSizeInTwips)
     EXPECT_EQ(form.size(), QSize(1293, 1037));
 }
 
-TEST_F(StartUp, StacksTheAboutPanelOverTheViewersAndTheViewersOverTheBackdrop)
-{
+TEST_F(StartUp, StacksTheAboutPanelOverTheViewersAndTheViewersOverTheBackdrop) {
     const Form1 &form = startForm();
     const QObjectList order = form.children();
     const auto at = [&](const char *name) {
@@ -143,13 +134,12 @@ TEST_F(StartUp, StacksTheAboutPanelOverTheViewersAndTheViewersOverTheBackdrop)
     };
     EXPECT_GT(at("Frame1"), at("RichTextBox1"));
     EXPECT_GT(at("Frame1"), at("RichTextBox2"));
-    for (const char *name : {"RichTextBox1", "RichTextBox2", "File1", "Combo1", "Combo2",
-                             "Combo3", "Text1", "Command7", "Command1(6)"})
+    for (const char *name : {"RichTextBox1", "RichTextBox2", "File1", "Combo1", "Combo2", "Combo3",
+                             "Text1", "Command7", "Command1(6)"})
         EXPECT_GT(at(name), at("Image1")) << name;
 }
 
-TEST_F(StartUp, NamesEveryControlForTestsAndScreenReaders)
-{
+TEST_F(StartUp, NamesEveryControlForTestsAndScreenReaders) {
     const Form1 &form = makeForm();
     EXPECT_EQ(form.objectName(), "Form1");
     EXPECT_EQ(form.accessibleName(), "Pluvarin");
@@ -160,18 +150,24 @@ TEST_F(StartUp, NamesEveryControlForTestsAndScreenReaders)
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
 
     const std::pair<const char *, const char *> named[] = {
-        {"File1", "Resúmenes"},          {"RichTextBox1", "Resumen"},
-        {"RichTextBox2", "Segunda vista"}, {"Text1", "Buscar"},
-        {"Frame1", "Acerca de Pluvarin"}, {"Command7", "Tamaño de letra"},
-        {"Command2", "Modo de vista"},    {"Command1(0)", "Índice"},
-        {"Command1(1)", "Abrir en editor"}, {"Command1(3)", "Imprimir"},
-        {"Command1(4)", "Acerca de"},     {"Command1(5)", "Buscar siguiente"},
+        {"File1", "Resúmenes"},
+        {"RichTextBox1", "Resumen"},
+        {"RichTextBox2", "Segunda vista"},
+        {"Text1", "Buscar"},
+        {"Frame1", "Acerca de Pluvarin"},
+        {"Command7", "Tamaño de letra"},
+        {"Command2", "Modo de vista"},
+        {"Command1(0)", "Índice"},
+        {"Command1(1)", "Abrir en editor"},
+        {"Command1(3)", "Imprimir"},
+        {"Command1(4)", "Acerca de"},
+        {"Command1(5)", "Buscar siguiente"},
         {"Command1(6)", "Salir"},
     };
     for (const auto &[name, accessible] : named)
         EXPECT_EQ(child<QWidget>(name)->accessibleName(), QString::fromUtf8(accessible)) << name;
-    for (const char *button : {"Command7", "Command2", "Command1(0)", "Command1(1)",
-                               "Command1(3)", "Command1(4)", "Command1(5)", "Command1(6)"}) {
+    for (const char *button : {"Command7", "Command2", "Command1(0)", "Command1(1)", "Command1(3)",
+                               "Command1(4)", "Command1(5)", "Command1(6)"}) {
         auto *b = child<QPushButton>(button);
         EXPECT_EQ(b->toolTip(), b->accessibleName()) << button;
         EXPECT_TRUE(b->text().isEmpty()) << button;
@@ -192,8 +188,7 @@ TEST_F(StartUp, NamesEveryControlForTestsAndScreenReaders)
     EXPECT_EQ(child<QComboBox>("Combo2")->currentText(), "Combo2");
 }
 
-TEST_F(StartUp, TheAboutPanelShowsTheProgramAndItsVersion)
-{
+TEST_F(StartUp, TheAboutPanelShowsTheProgramAndItsVersion) {
     makeForm();
     EXPECT_EQ(child<QLabel>("Label3(0)")->text(), "Pluvarin");
     EXPECT_EQ(child<QLabel>("Label3(1)")->text(), "Autor");
@@ -203,8 +198,7 @@ TEST_F(StartUp, TheAboutPanelShowsTheProgramAndItsVersion)
     EXPECT_EQ(child<QFrame>("Frame1")->size(), QSize(353, 305));
 }
 
-TEST_F(StartUp, AClickOnTheAboutPanelOrAnyOfItsCaptionsHidesIt)
-{
+TEST_F(StartUp, AClickOnTheAboutPanelOrAnyOfItsCaptionsHidesIt) {
     for (const char *target : {"Frame1", "Label3(0)", "Label3(1)", "Label3(2)", "Label3(3)"}) {
         Form1 &form = startForm();
         form.show();
@@ -216,8 +210,7 @@ TEST_F(StartUp, AClickOnTheAboutPanelOrAnyOfItsCaptionsHidesIt)
     }
 }
 
-QByteArray jpegOfColour(QSize size, const QColor &colour)
-{
+QByteArray jpegOfColour(QSize size, const QColor &colour) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
@@ -227,14 +220,12 @@ QByteArray jpegOfColour(QSize size, const QColor &colour)
     return bytes;
 }
 
-bool near(const QColor &a, const QColor &b)
-{
-    return std::abs(a.red() - b.red()) <= 4 && std::abs(a.green() - b.green()) <= 4
-           && std::abs(a.blue() - b.blue()) <= 4;
+bool near(const QColor &a, const QColor &b) {
+    return std::abs(a.red() - b.red()) <= 4 && std::abs(a.green() - b.green()) <= 4 &&
+           std::abs(a.blue() - b.blue()) <= 4;
 }
 
-TEST_F(StartUp, TilesTheWindowBackWithTheTilePicture)
-{
+TEST_F(StartUp, TilesTheWindowBackWithTheTilePicture) {
     tree.addFile(QStringLiteral("cuadros.jpg"), jpegOfColour(QSize(32, 24), QColor(20, 120, 60)));
     Form1 &form = startForm();
     EXPECT_EQ(child<PictureBox>("Picture1")->size(), QSize(32, 24));
@@ -243,8 +234,7 @@ TEST_F(StartUp, TilesTheWindowBackWithTheTilePicture)
     EXPECT_TRUE(near(shot.pixelColor(5, shot.height() - 5), QColor(20, 120, 60)));
 }
 
-TEST_F(StartUp, WithoutATilePictureTheBackShowsThePlatformWindowColour)
-{
+TEST_F(StartUp, WithoutATilePictureTheBackShowsThePlatformWindowColour) {
     tree.addFile(QStringLiteral("cuadros.jpg"), "not a picture");
     Form1 &form = startForm();
     auto *picture = child<PictureBox>("Picture1");

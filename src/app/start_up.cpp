@@ -1,0 +1,60 @@
+#include "app/start_up.h"
+
+#include "main_window/program_resources.h"
+#include "platform/translations.h"
+#include "shared/paths.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <iostream>
+
+namespace pluvarin {
+
+void choosePlatformBeforeApplication() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void prepareApplication(QApplication &application) {
+    QApplication::setApplicationName(QStringLiteral("Pluvarin"));
+    installSpanishTranslations(application);
+    initProgramResources();
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral(":/icons"));
+    QIcon::setFallbackThemeName(QStringLiteral("pluvarin"));
+    if (const QString icon = QStringLiteral(":/artwork/pluvarin.svg"); QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
+}
+
+Program::Program(const QString &programFolder)
+    : m_programFolder(programFolder) {}
+
+Program::~Program() = default;
+
+std::optional<StartUpFailure> Program::start() {
+    m_form1 = std::make_unique<Form1>(m_programFolder, m_module1, m_services);
+    return m_form1->Form_Load();
+}
+
+void reportStartUpFailure(const StartUpFailure &failure) {
+    std::cerr << failure.message().toLocal8Bit().constData() << '\n';
+    QMessageBox box(QMessageBox::Critical, programTitle(), failure.message(), QMessageBox::Ok);
+    box.exec();
+}
+
+int runProgram(QApplication &application) {
+    prepareApplication(application);
+    Program program(runningProgramFolder());
+    if (const std::optional<StartUpFailure> failure = program.start()) {
+        reportStartUpFailure(*failure);
+        return 1;
+    }
+    program.mainWindow().showMaximized();
+    return QApplication::exec();
+}
+
+} // namespace pluvarin

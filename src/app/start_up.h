@@ -1,0 +1,55 @@
+#pragma once
+
+#include "main_window/form1.h"
+#include "platform/qt_services.h"
+#include "shared/module1.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QApplication;
+
+namespace pluvarin {
+
+// On a Wayland session, unless the user chose a platform, asks Qt for X11
+// (XWayland): Wayland does not let a program place its own windows. Runs
+// before the application object exists.
+void choosePlatformBeforeApplication();
+
+// Spanish texts for Qt's own dialogs, and the program's icon theme as the
+// fallback of the desktop's.
+void prepareApplication(QApplication &application);
+
+// Everything the program holds for its whole run: the services, the look-up
+// values and the main window.
+class Program final {
+    Q_DISABLE_COPY_MOVE(Program)
+
+public:
+    explicit Program(const QString &programFolder);
+    ~Program();
+
+    // Creates the main window and runs its start-up; nothing when it may be shown.
+    [[nodiscard]] std::optional<StartUpFailure> start();
+    Form1 &mainWindow() { return *m_form1; }
+
+private:
+    QString m_programFolder;
+    QtSoundPlayer m_sound;
+    QtOutsideEditor m_editor;
+    QtPrinter m_printer;
+    QtQuestions m_questions;
+    QtQuitter m_quitter;
+    Services m_services{m_sound, m_editor, m_printer, m_questions, m_quitter};
+    Module1 m_module1;
+    std::unique_ptr<Form1> m_form1;
+};
+
+// Tells the user why the program cannot start: on standard error and in a message box.
+void reportStartUpFailure(const StartUpFailure &failure);
+
+// The whole program: start-up from the program's own folder, then the event loop.
+int runProgram(QApplication &application);
+
+} // namespace pluvarin
