@@ -173,7 +173,8 @@ const DirectoryQuery::Listing *DirectoryQuery::relist(const QString &folder) {
     listing->folder = folder;
     listing->probe = probe;
     listing->stamp = *stamp;
-    listing->racy = fileClockNowNs() - stamp->modifiedNs < kRacyMarginNs;
+    // A time stamp far in the future is not racy: the next change stamps the present.
+    listing->racy = qAbs(fileClockNowNs() - stamp->modifiedNs) < kRacyMarginNs;
     listing->storedNames = ordinaryFileNames(*onDisk);
     listing->foldedNames.reserve(listing->storedNames.size());
     listing->byFolded.reserve(listing->storedNames.size());

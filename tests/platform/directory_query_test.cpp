@@ -88,39 +88,50 @@ TEST_F(MediaFolder, APathThatCannotNameAFileMatchesNothing) {
         EXPECT_EQ(query.firstMatchingFile(pattern), QString()) << qPrintable(pattern.left(80));
 }
 
-// Moves the folder's modification time an hour back, as for a media folder
-// that has not changed for a while, so that its listing is trusted.
-void makeOld(const QString &folder) {
+// Moves the folder's modification time by this many seconds, as for a media
+// folder that has not changed for a while (or one stamped by a clock ahead of ours).
+void shiftTimeStamp(const QString &folder, int seconds) {
     struct timespec times[2];
     ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &times[0]), 0);
-    times[0].tv_sec -= 3600;
+    times[0].tv_sec += seconds;
     times[1] = times[0];
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0), 0);
 }
 
 TEST_F(MediaFolder, SeesFilesAddedAndRemovedAfterAFirstQuery) {
-    for (const bool old : {false, true}) {
-        SCOPED_TRACE(old ? "folder unchanged for an hour" : "folder just changed");
-        const QString newFile = inMedia(QStringLiteral("Nuevo.wav"));
-        if (old)
-            makeOld(tree.path(QStringLiteral("media")));
+    const QString media = tree.path(QStringLiteral("media"));
+    for (const int age : {0, -3600, 3600}) {
+        SCOPED_TRACE(age);
+        if (age != 0)
+            shiftTimeStamp(media, age);
         EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("nuevo.wav"))), QString());
         EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("*.wav"))), QString());
 
         tree.addFile(QStringLiteral("media/Nuevo.wav"));
         EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("nuevo.wav"))), u"Nuevo.wav");
 
-        if (old)
-            makeOld(tree.path(QStringLiteral("media")));
+        if (age != 0)
+            shiftTimeStamp(media, age);
         EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("*.wav"))), u"Nuevo.wav");
-        ASSERT_TRUE(QFile::remove(newFile));
+        ASSERT_TRUE(QFile::remove(inMedia(QStringLiteral("Nuevo.wav"))));
         EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("nuevo.wav"))), QString());
         EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("*.wav"))), QString());
     }
 }
 
+TEST_F(MediaFolder, SeesEachOfManyFilesAddedInQuickSuccession) {
+    // Files added within one tick of the file system's clock leave the folder's
+    // time stamps as they were: a listing that trusted them would miss them.
+    // (Kernels since 6.13 stamp a change after a stat finely, hiding the fault.)
+    for (int i = 0; i < 200; ++i) {
+        const QString name = QStringLiteral("Rapido%1.wav").arg(i);
+        tree.addFile(QStringLiteral("media/") + name);
+        ASSERT_EQ(query.firstMatchingFile(inMedia(name.toLower())), name);
+    }
+}
+
 TEST_F(MediaFolder, SeesAFolderReplacedByAnotherOfTheSameName) {
-    makeOld(tree.path(QStringLiteral("media")));
+    shiftTimeStamp(tree.path(QStringLiteral("media")), -3600);
     EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("perro.txt"))), u"perro.TXT");
     ASSERT_TRUE(QDir(tree.path(QStringLiteral("media"))).removeRecursively());
     EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("perro.txt"))), QString());

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pluvarin {
@@ -71,13 +72,19 @@ TEST_F(LibraryTree, ReadsWholeFilesAndNothingElse) {
     EXPECT_EQ(readWholeFile(tree.path(QStringLiteral("Hist"))), std::nullopt);
 }
 
-TEST_F(LibraryTree, GivesNothingForAnUnreadableFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser reads every file";
-    const QString secret = tree.path(QStringLiteral("secreto.txt"));
-    tree.addFile(QStringLiteral("secreto.txt"), "x");
-    ASSERT_TRUE(QFile::setPermissions(secret, QFileDevice::Permissions()));
-    EXPECT_EQ(readWholeFile(secret), std::nullopt);
+TEST_F(LibraryTree, GivesNothingForFilesThatCannotBeReadWhole) {
+    // The kernel refuses to read this file from its start, whoever asks.
+    EXPECT_EQ(readWholeFile(QStringLiteral("/proc/self/mem")), std::nullopt);
+    // A pipe is not read at all: waiting for a writer would hang the program.
+    const QString pipe = tree.path(QStringLiteral("tubo.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(readWholeFile(pipe), std::nullopt);
+    if (::geteuid() != 0) { // the superuser reads every file
+        const QString secret = tree.path(QStringLiteral("secreto.txt"));
+        tree.addFile(QStringLiteral("secreto.txt"), "x");
+        ASSERT_TRUE(QFile::setPermissions(secret, QFileDevice::Permissions()));
+        EXPECT_EQ(readWholeFile(secret), std::nullopt);
+    }
 }
 
 // Sub-folders and files of one folder, with entries that must stay out.
