@@ -8,6 +8,8 @@ namespace pluvarin::rtf {
 
 int codePageForCharset(int charset) {
     switch (charset) {
+    case 0:
+        return 1252;
     case 77:
         return 10000;
     case 128:
@@ -43,7 +45,7 @@ int codePageForCharset(int charset) {
     case 255:
         return 850;
     default:
-        // 0 (ANSI), 1 (default), 2 (symbol) and anything unknown follow the document.
+        // 1 (default), 2 (symbol) and anything unknown follow the document.
         return 0;
     }
 }

@@ -78,6 +78,7 @@ Map buildTable() {
     for (const std::string_view word : {"shppict", "fldrslt", "result", "ud", "nesttableprops"})
         add(word, Keyword::KeepDestination);
 
+    add("upr", Keyword::UnicodePair);
     add("fcharset", Keyword::FontCharset);
     add("cpg", Keyword::FontCodePage);
     add("red", Keyword::Red);

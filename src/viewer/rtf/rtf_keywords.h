@@ -26,6 +26,7 @@ enum class Keyword : std::uint8_t {
     Picture,
     SkipDestination,
     KeepDestination,
+    UnicodePair,
     // font and colour tables
     FontCharset,
     FontCodePage,

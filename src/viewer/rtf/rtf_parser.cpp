@@ -113,7 +113,7 @@ void Parser::readControl() {
             // A skipped \bin still owns its data.
             --m_unicodeSkipLeft;
             if (word.name == "bin")
-                skipBinary(word.parameter);
+                skipBinary(word.parameter, false);
             return;
         }
         handleWord(word);
@@ -252,6 +252,12 @@ void Parser::endDestination(Destination inner) {
 void Parser::skipRestOfGroup() {
     flushBytes();
     m_unicodeSkipLeft = 0;
+    if (skipToGroupEnd())
+        closeGroup();
+}
+
+// Moves past the closing brace of the current group; false when the data ends first.
+bool Parser::skipToGroupEnd() {
     const qsizetype size = m_data.size();
     qsizetype depth = 0;
     while (m_pos < size) {
@@ -259,29 +265,39 @@ void Parser::skipRestOfGroup() {
         if (c == '{') {
             ++depth;
         } else if (c == '}') {
-            if (depth == 0) {
-                closeGroup();
-                return;
-            }
+            if (depth == 0)
+                return true;
             --depth;
         } else if (c == '\\' && m_pos < size) {
             if (isLetter(m_data[m_pos])) {
                 const ControlWord word = readControlWord();
                 if (word.name == "bin")
-                    skipBinary(word.parameter);
+                    skipBinary(word.parameter, false);
             } else {
                 ++m_pos;
             }
         }
     }
+    return false;
 }
 
-void Parser::skipBinary(std::optional<int> parameter) {
+// \upr holds the same text twice: as ANSI in its first group, then in \ud as Unicode.
+void Parser::skipAnsiAlternative() {
+    while (m_pos < m_data.size() &&
+           (m_data[m_pos] == ' ' || m_data[m_pos] == '\r' || m_data[m_pos] == '\n'))
+        ++m_pos;
+    if (m_pos < m_data.size() && m_data[m_pos] == '{') {
+        ++m_pos;
+        skipToGroupEnd();
+    }
+}
+
+void Parser::skipBinary(std::optional<int> parameter, bool keep) {
     if (!parameter || *parameter <= 0)
         return;
     const qsizetype length =
         std::min({qsizetype{*parameter}, m_data.size() - m_pos, kMaxPictureBytes});
-    if (m_state.destination == Destination::Picture && m_stack.size() > 0)
+    if (keep && m_state.destination == Destination::Picture)
         m_picture.appendBinary(m_data.sliced(m_pos, length));
     m_pos += length;
 }

@@ -44,7 +44,9 @@ private:
     void closeGroup();
     void endDestination(Destination inner);
     void skipRestOfGroup();
-    void skipBinary(std::optional<int> parameter);
+    bool skipToGroupEnd();
+    void skipAnsiAlternative();
+    void skipBinary(std::optional<int> parameter, bool keep = true);
 
     bool beginOutput();
     void emitUnicode(int value);

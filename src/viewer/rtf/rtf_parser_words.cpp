@@ -105,6 +105,9 @@ void Parser::handleWord(const ControlWord &word) {
     case Keyword::SkipDestination:
         skipRestOfGroup();
         return;
+    case Keyword::UnicodePair:
+        skipAnsiAlternative();
+        return;
     case Keyword::FontCharset:
         if (m_state.destination == Destination::FontTable && parameter)
             m_fonts.setCharset(*parameter);
@@ -141,8 +144,10 @@ void Parser::handleWord(const ControlWord &word) {
     case Keyword::Cell:
         if (m_state.destination == Destination::Text) {
             // Empty cells still separate their neighbours.
-            if (m_cellPending)
+            if (m_cellPending) {
+                m_cellPending = false;
                 emitChar(u'\t');
+            }
             m_cellPending = true;
         }
         return;

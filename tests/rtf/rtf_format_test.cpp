@@ -1,0 +1,238 @@
+// What the reader makes of small RTF snippets: the text and the formats of its characters.
+#include "rtf_test_support.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace pluvarin::testing {
+namespace {
+
+// Formats expected at the first character of `at` in the text.
+struct Expect {
+    QString at;
+    std::optional<bool> bold = {};
+    std::optional<bool> italic = {};
+    std::optional<bool> underline = {};
+    std::optional<bool> strike = {};
+    std::optional<double> points = {};
+    std::optional<QColor> color = {};
+    std::optional<QString> family = {};
+    std::optional<QTextCharFormat::VerticalAlignment> vertical = {};
+};
+
+struct FormatCase {
+    const char *name;
+    QByteArray rtf;
+    QString text; // the document's raw text, U+2029 between paragraphs
+    std::vector<Expect> expects = {};
+};
+
+QColor colorOf(const QTextCharFormat &format) {
+    return format.foreground().style() == Qt::NoBrush ? QColor() : format.foreground().color();
+}
+
+const QByteArray kTables = "{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fmodern Courier New;}}"
+                           "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}";
+
+const std::vector<FormatCase> &formatCases() {
+    static const std::vector<FormatCase> cases = {
+        {"bold on and off",
+         "{\\rtf1 a {\\b negrita} b \\b x\\b0 y}",
+         QStringLiteral("a negrita b xy"),
+         {{.at = "negrita", .bold = true},
+          {.at = " b", .bold = false},
+          {.at = "x", .bold = true},
+          {.at = "y", .bold = false}}},
+        {"italic, underline, strike",
+         "{\\rtf1 {\\i it}{\\ul su\\ulnone b}{\\uldb d}{\\strike z}}",
+         QStringLiteral("itsubdz"),
+         {{.at = "it", .italic = true, .underline = false},
+          {.at = "su", .underline = true},
+          {.at = "b", .underline = false},
+          {.at = "d", .underline = true},
+          {.at = "z", .strike = true}}},
+        {"sizes in half points",
+         "{\\rtf1 n{\\fs36 g}{\\fs21 m}}",
+         QStringLiteral("ngm"),
+         {{.at = "n", .points = 12.0}, {.at = "g", .points = 18.0}, {.at = "m", .points = 10.5}}},
+        {"fonts and colours",
+         "{\\rtf1\\deff0" + kTables + "t{\\f1 c}{\\cf1 r}{\\cf2 v}{\\cf7 x}}",
+         QStringLiteral("tcrvx"),
+         {{.at = "t", .color = QColor(), .family = QStringLiteral("Times New Roman")},
+          {.at = "c", .family = QStringLiteral("Courier New")},
+          {.at = "r", .color = QColor(255, 0, 0)},
+          {.at = "v", .color = QColor(0, 128, 0)},
+          {.at = "x", .color = QColor()}}},
+        {"plain resets the characters",
+         "{\\rtf1\\deff0" + kTables + "\\b\\i\\f1\\fs40\\cf1 a\\plain b}",
+         QStringLiteral("ab"),
+         {{.at = "b",
+           .bold = false,
+           .italic = false,
+           .points = 12.0,
+           .color = QColor(),
+           .family = QStringLiteral("Times New Roman")}}},
+        {"super- and subscript",
+         "{\\rtf1 H{\\sub 2}O x{\\super 2} {\\up6 u}{\\dn3 d}{\\super\\nosupersub n}}",
+         QStringLiteral("H2O x2 udn"),
+         {{.at = "2O", .vertical = QTextCharFormat::AlignSubScript},
+          {.at = "2 ", .vertical = QTextCharFormat::AlignSuperScript},
+          {.at = "u", .vertical = QTextCharFormat::AlignSuperScript},
+          {.at = "d", .vertical = QTextCharFormat::AlignSubScript},
+          {.at = "n", .vertical = QTextCharFormat::AlignNormal}}},
+        {"Windows-1252 by default", "{\\rtf1 Caf\\'e9 \\'80 \\'93x\\'94}",
+         QStringLiteral("Café € “x”")},
+        {"cp1250 from the document", "{\\rtf1\\ansi\\ansicpg1250 Prosz\\'ea \\'9c\\'b9}",
+         QStringLiteral("Proszę śą")},
+        {"cp1250 from the font charset",
+         "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset238 Arial "
+         "CE;}}"
+         "\\f0\\'e9 \\f1\\'ea}",
+         QStringLiteral("é ę")},
+        {"cp932 double-byte characters",
+         "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset128 \\'82\\'6c\\'82\\'72 Mincho;}}\\f0 "
+         "\\'93\\'fa\\'96\\'7b\\'8c\\'ea \\'83A\\'83\\\\}",
+         QStringLiteral("日本語 アソ"),
+         {{.at = "日", .family = QStringLiteral("ＭＳ Mincho")}}},
+        {"mac roman", "{\\rtf1\\mac Caf\\'8e}", QStringLiteral("Café")},
+        {"unicode with skip counts",
+         "{\\rtf1 a\\u233?b{\\uc2\\u26085\\'93\\'fa}c\\uc0\\u8364 d\\u-10179\\u-8704 }",
+         QStringLiteral("aéb日c€d😀")},
+        {"symbols",
+         "{\\rtf1 "
+         "a\\~b\\-c\\_d\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\{\\}\\\\}",
+         QStringLiteral("a\u00A0b\u00ADc\u2011d—–‘’“”•{}\\")},
+        {"tabs and line breaks", "{\\rtf1 a\\tab b\tc\\line d\\par e\\\ng}",
+         QStringLiteral("a\tb\tc\u2028d\u2029e\u2029g")},
+        {"table flattened to one paragraph per row",
+         "{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl uno\\cell\\cell tres\\cell\\row"
+         "\\trowd\\intbl a\\par b\\cell c\\cell\\row\\pard fuera\\par}",
+         QStringLiteral("uno\t\ttres\u2029a\u2028b\tc\u2029fuera")},
+        {"nested table cells",
+         "{\\rtf1\\intbl a\\nestcell b\\nestcell{\\*\\nesttableprops\\nestrow}c\\cell\\row}",
+         QStringLiteral("a\tb\u2029c")},
+        {"field result shown, instruction not",
+         "{\\rtf1 Ver {\\field{\\*\\fldinst HYPERLINK \"http://x.es\"}{\\fldrslt {\\ul enlace}}} y "
+         "{\\field{\\fldinst PAGE}{\\fldrslt 3}}.}",
+         QStringLiteral("Ver enlace y 3."),
+         {{.at = "enlace", .underline = true}}},
+        {"objects show their result",
+         "{\\rtf1 {\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 01ff}{\\result resultado}}}",
+         QStringLiteral("resultado")},
+        {"destinations that are not text",
+         "{\\rtf1{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}{\\header cabecera}{\\footer pie}"
+         "{\\*\\desconocido oculto}{\\pict\\wmetafile8 0102}visible{\\v oculto}\\unknownword ya}",
+         QStringLiteral("visibleya")},
+        {"ANSI alternative of upr left out", "{\\rtf1{\\upr{ansi}{\\*\\ud{uni\\u8364?}}}}",
+         QStringLiteral("uni€")},
+        {"last paragraph mark ends the document", "{\\rtf1 uno\\par dos\\par}",
+         QStringLiteral("uno\u2029dos")},
+    };
+    return cases;
+}
+
+TEST(RtfFormats, SnippetsGiveTheirTextAndFormats) {
+    for (const FormatCase &testCase : formatCases()) {
+        SCOPED_TRACE(testCase.name);
+        QTextDocument document;
+        readRtf(document, testCase.rtf);
+        const QString text = rawText(document);
+        EXPECT_EQ(text, testCase.text);
+        for (const Expect &expect : testCase.expects) {
+            SCOPED_TRACE(expect.at.toStdString());
+            const qsizetype position = text.indexOf(expect.at);
+            ASSERT_GE(position, 0);
+            const QTextCharFormat format = formatAt(document, static_cast<int>(position));
+            if (expect.bold) {
+                EXPECT_EQ(format.fontWeight() == QFont::Bold, *expect.bold);
+            }
+            if (expect.italic) {
+                EXPECT_EQ(format.fontItalic(), *expect.italic);
+            }
+            if (expect.underline) {
+                EXPECT_EQ(format.fontUnderline(), *expect.underline);
+            }
+            if (expect.strike) {
+                EXPECT_EQ(format.fontStrikeOut(), *expect.strike);
+            }
+            if (expect.points) {
+                EXPECT_EQ(format.fontPointSize(), *expect.points);
+            }
+            if (expect.color) {
+                EXPECT_EQ(colorOf(format), *expect.color);
+            }
+            if (expect.family) {
+                EXPECT_EQ(format.fontFamilies().toStringList().value(0), *expect.family);
+            }
+            if (expect.vertical) {
+                EXPECT_EQ(format.verticalAlignment(), *expect.vertical);
+            }
+        }
+    }
+}
+
+TEST(RtfFormats, ParagraphAlignmentAndIndents) {
+    QTextDocument document;
+    readRtf(document, "{\\rtf1\\pard\\qc\\li720\\ri300\\fi-360 centro\\par\\pard\\qr derecha\\par"
+                      "\\pard\\qj justo\\par\\pard izquierda\\par}");
+    ASSERT_EQ(document.blockCount(), 4);
+    const QTextBlockFormat centre = document.findBlockByNumber(0).blockFormat();
+    EXPECT_EQ(centre.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(centre.leftMargin(), 48.0);
+    EXPECT_EQ(centre.rightMargin(), 20.0);
+    EXPECT_EQ(centre.textIndent(), -24.0);
+    EXPECT_EQ(document.findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+    EXPECT_EQ(document.findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignJustify);
+    const QTextBlockFormat left = document.findBlockByNumber(3).blockFormat();
+    EXPECT_EQ(left.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(left.leftMargin(), 0.0);
+}
+
+QByteArray pngHex(const QImage &image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toHex();
+}
+
+TEST(RtfFormats, PngAndJpegPicturesBecomeImages) {
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "JPEG");
+    const QByteArray png = QByteArray::fromHex(pngHex(red));
+    QTextDocument document;
+    readRtf(document,
+            "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip\\picwgoal600\\pichgoal300 " + pngHex(red) +
+                "}}{\\nonshppict{\\pict\\wmetafile8 0102}}b{\\pict\\jpegblip " + jpeg.toHex() +
+                "}c{\\pict\\pngblip\\bin" + QByteArray::number(png.size()) + " " + png +
+                "}d{\\pict\\emfblip 0102}e}");
+    const QString text = rawText(document);
+    ASSERT_EQ(text, QStringLiteral("a\uFFFCb\uFFFCc\uFFFCde"));
+    for (const int position : {1, 3, 5}) {
+        const QTextCharFormat format = formatAt(document, position);
+        ASSERT_TRUE(format.isImageFormat());
+        const QTextImageFormat image = format.toImageFormat();
+        const QImage stored =
+            document.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+        EXPECT_EQ(stored.size(), QSize(4, 2));
+        if (position == 1) {
+            EXPECT_EQ(image.width(), 40.0); // 600 twips at 15 twips per pixel
+            EXPECT_EQ(image.height(), 20.0);
+        }
+    }
+}
+
+} // namespace
+} // namespace pluvarin::testing
