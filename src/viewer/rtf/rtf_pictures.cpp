@@ -7,8 +7,10 @@
 namespace pluvarin::rtf {
 namespace {
 
-// Decoded pictures are bounded too: a small file can claim a huge image.
-constexpr qint64 kMaxDecodedPixels = qint64{64} << 20 >> 2;
+// Decoded pictures are bounded too, one by one and all together: a few bytes of PNG or
+// JPEG can claim a huge image. 64 MiB and 256 MiB at four bytes per pixel.
+constexpr qint64 kMaxDecodedPixels = qint64{16} << 20;
+constexpr qint64 kMaxAllDecodedPixels = qint64{64} << 20;
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9')
@@ -72,8 +74,12 @@ QImage PictureCollector::finish() {
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, m_kind == PictureKind::Png ? "png" : "jpeg");
         const QSize size = reader.size();
-        if (size.isValid() && qint64{size.width()} * size.height() <= kMaxDecodedPixels)
+        const qint64 pixels = size.isValid() ? qint64{size.width()} * size.height() : 0;
+        if (pixels > 0 && pixels <= kMaxDecodedPixels &&
+            m_decodedPixels + pixels <= kMaxAllDecodedPixels) {
+            m_decodedPixels += pixels;
             image = reader.read();
+        }
     }
     m_data.clear();
     m_kind = PictureKind::Unknown;

@@ -40,6 +40,7 @@ private:
     int m_highNibble = -1;
     bool m_overBudget = false;
     qsizetype m_totalBytes = 0; // over every picture of the document
+    qint64 m_decodedPixels = 0;
     int m_goalWidth = 0;
     int m_goalHeight = 0;
     int m_scaleX = 100;
