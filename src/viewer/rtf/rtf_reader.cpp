@@ -43,10 +43,11 @@ void readInto(QTextDocument &document, QByteArrayView data) {
     data = data.first(std::min(data.size(), kMaxInputBytes));
     const bool undoEnabled = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
-    document.clear();
     QTextCursor cursor(&document);
-    // One edit block: the layout, if any, runs once at the end instead of after every run.
+    // One edit block, the clearing included: the document then counts all its content as
+    // new, and a layout (if any) runs once at the end, lazily, instead of after every run.
     cursor.beginEditBlock();
+    document.clear();
     if (const qsizetype start = rtfStart(data); start >= 0)
         Parser(document, data.sliced(start)).run();
     else
