@@ -229,9 +229,9 @@ const bool registered = [] {
                                      10 * kMegabyte));
     gui(benchmark::RegisterBenchmark("LoadPlainText/1MB", loadPlainText, kMegabyte));
     gui(benchmark::RegisterBenchmark("Baseline/SetPlainText/1MB", baselineSetPlainText, kMegabyte));
-    // About 4.3 MB of text makes an RTF file of about 5 MB.
-    gui(benchmark::RegisterBenchmark("LoadRtf/5MB", loadRtf, 43 * kMegabyte / 10));
-    gui(benchmark::RegisterBenchmark("Baseline/SetHtml/5MB", baselineSetHtml, 43 * kMegabyte / 10));
+    // About 2.6 MB of note text makes an RTF file of about 5 MB (accents are escaped).
+    gui(benchmark::RegisterBenchmark("LoadRtf/5MB", loadRtf, 26 * kMegabyte / 10));
+    gui(benchmark::RegisterBenchmark("Baseline/SetHtml/5MB", baselineSetHtml, 26 * kMegabyte / 10));
     benchmark::RegisterBenchmark("MapPosition/10MB", mapPosition, 10 * kMegabyte, 0)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("MapPosition/10MB/NearStart", mapPosition, 10 * kMegabyte, -1)

@@ -9,7 +9,6 @@
 #include "viewer/text_search.h"
 #include "viewer/viewer_text_edit.h"
 
-#include <QScrollBar>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -105,9 +104,14 @@ public:
     const QString &foldedText() const;
     void textChanged();
 
-    // The selection in document positions.
-    qint32 documentSelectionStart() const { return edit->textCursor().selectionStart(); }
-    qint32 documentSelectionEnd() const { return edit->textCursor().selectionEnd(); }
+    // The selection, the one set last even before QTextEdit shows it.
+    QTextCursor selection() const { return pending ? *pending : edit->textCursor(); }
+    // Hands the selection to QTextEdit when the event loop next runs: QTextEdit
+    // measures the old and the new selection to repaint them, which lays out the
+    // document up to their ends, so a whole-document selection that is set and
+    // dropped again at once (as loading a note does) must never reach it.
+    void setSelection(const QTextCursor &cursor);
+    void showPendingSelection();
     bool selectionCoversDocument() const;
     // Selects [start, end) of the plain text. The caret goes to the start so
     // that scrolling into view lays out only what lies before the start.
@@ -122,6 +126,7 @@ public:
     mutable std::optional<PlainTextModel> plain;
     mutable std::optional<QString> folded;
     mutable std::optional<QString> rtf;
+    std::optional<QTextCursor> pending;
     // Set while the viewer changes formats only, so the text caches survive.
     bool formatOnlyChange = false;
     // The whole-document type size lives in the default font, not in the text.
@@ -135,7 +140,8 @@ public:
 
 RichTextViewer::Private::Private(RichTextViewer *viewer)
     : q(viewer) {
-    edit = new ViewerTextEdit([viewer] { emit viewer->Click(); }, viewer);
+    edit = new ViewerTextEdit([this] { showPendingSelection(); },
+                              [viewer] { emit viewer->Click(); }, viewer);
     auto *layout = new QVBoxLayout(viewer);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit);
@@ -165,8 +171,9 @@ QTextDocument *RichTextViewer::Private::newDocument() const {
 void RichTextViewer::Private::adopt(QTextDocument *fresh) {
     QTextDocument *previous = document;
     document = fresh;
+    pending.reset();
     watch(fresh);
-    edit->setDocument(fresh);
+    edit->setDocument(fresh); // the caret at the start, scrolled to the top
     // QTextEdit gives the document its own font on every font change; keep them equal.
     if (edit->font() != fresh->defaultFont())
         edit->setFont(fresh->defaultFont());
@@ -225,29 +232,52 @@ void RichTextViewer::Private::textChanged() {
 }
 
 bool RichTextViewer::Private::selectionCoversDocument() const {
-    const QTextCursor cursor = edit->textCursor();
+    const QTextCursor cursor = selection();
     return cursor.selectionStart() == 0 && cursor.selectionEnd() >= document->characterCount() - 1;
 }
 
 void RichTextViewer::Private::selectPlain(qint32 start, qint32 end) {
     const PositionMap &map = model().map;
     QTextCursor cursor(document);
+    // Inside an edit block QTextCursor only records positions; outside it lays
+    // out the document up to them, which for the end of a 10 MB note is seconds.
+    cursor.beginEditBlock();
     // A caret between CR and LF stands before the break; a selection that
     // ends there takes the whole break.
     cursor.setPosition(map.toDocument(end, end == start ? PositionMap::Inside::BeforeBreak
                                                         : PositionMap::Inside::AfterBreak));
     cursor.setPosition(map.toDocument(start, PositionMap::Inside::BeforeBreak),
                        QTextCursor::KeepAnchor);
-    edit->setTextCursor(cursor); // scrolls the caret, the start, into view
+    cursor.endEditBlock();
+    setSelection(cursor);
+}
+
+void RichTextViewer::Private::setSelection(const QTextCursor &cursor) {
+    const bool queued = pending.has_value();
+    pending = cursor;
+    if (!queued)
+        QMetaObject::invokeMethod(
+            q, [this] { showPendingSelection(); }, Qt::QueuedConnection);
+}
+
+void RichTextViewer::Private::showPendingSelection() {
+    if (!pending)
+        return;
+    const QTextCursor cursor = *pending;
+    pending.reset();
+    if (cursor.document() == document)
+        edit->setTextCursor(cursor); // scrolls the caret, the start, into view
 }
 
 void RichTextViewer::Private::mergeIntoSelection(const QTextCharFormat &format) {
     formatOnlyChange = true;
-    QTextCursor cursor = edit->textCursor();
-    if (cursor.hasSelection())
+    QTextCursor cursor = selection();
+    if (cursor.hasSelection()) {
         cursor.mergeCharFormat(format); // one call for the whole selection
-    else
+    } else {
+        showPendingSelection();
         edit->mergeCurrentCharFormat(format); // the caret's format for what follows
+    }
     formatOnlyChange = false;
     rtf.reset();
 }
@@ -271,14 +301,12 @@ QString RichTextViewer::PlainText() const {
 }
 
 void RichTextViewer::SetPlainText(const QString &text) {
-    // Defaults first, while the old content may be small, then the new text
-    // in the default format: no character carries a size or colour of its own.
-    d->edit->setFont(viewerFont());
+    // The text goes into a fresh document off screen, in the default format:
+    // no character carries a size or colour of its own.
+    QTextDocument *fresh = d->newDocument();
+    fresh->setPlainText(text);
     d->resetDefaults();
-    d->document->setPlainText(text);
-    d->edit->setTextCursor(QTextCursor(d->document));
-    d->edit->verticalScrollBar()->setValue(0);
-    d->textChanged();
+    d->adopt(fresh);
 }
 
 QString RichTextViewer::TextRTF() const {
@@ -298,7 +326,7 @@ QString RichTextViewer::TextRTF() const {
 }
 
 qint32 RichTextViewer::SelectionStart() const {
-    return d->model().map.toPlain(d->documentSelectionStart());
+    return d->model().map.toPlain(d->selection().selectionStart());
 }
 
 void RichTextViewer::SetSelectionStart(qint32 position) {
@@ -308,7 +336,8 @@ void RichTextViewer::SetSelectionStart(qint32 position) {
 
 qint32 RichTextViewer::SelectionLength() const {
     const PositionMap &map = d->model().map;
-    return map.toPlain(d->documentSelectionEnd()) - map.toPlain(d->documentSelectionStart());
+    const QTextCursor selection = d->selection();
+    return map.toPlain(selection.selectionEnd()) - map.toPlain(selection.selectionStart());
 }
 
 void RichTextViewer::SetSelectionLength(qint32 length) {
@@ -384,14 +413,13 @@ bool RichTextViewer::LoadRtfFile(const QString &path, int format) {
     fresh->setUndoRedoEnabled(false);
     d->resetDefaults();
     d->adopt(fresh);
-    d->edit->setTextCursor(QTextCursor(fresh));
     return true;
 }
 
 void RichTextViewer::PrintSelection(Printer &printer) {
     QTextDocument printed;
     printed.setDefaultFont(d->document->defaultFont());
-    const QTextCursor selection = d->edit->textCursor();
+    const QTextCursor selection = d->selection();
     QTextCursor(&printed).insertFragment(
         selection.hasSelection() ? selection.selection() : QTextDocumentFragment(d->document));
     printer.print(printed);

@@ -5,14 +5,27 @@
 
 namespace pluvarin {
 
-ViewerTextEdit::ViewerTextEdit(std::function<void()> onClick, QWidget *parent)
+ViewerTextEdit::ViewerTextEdit(std::function<void()> beforeInput, std::function<void()> onClick,
+                               QWidget *parent)
     : QTextEdit(parent)
+    , m_beforeInput(std::move(beforeInput))
     , m_onClick(std::move(onClick)) {}
 
 void ViewerTextEdit::mousePressEvent(QMouseEvent *event) {
+    m_beforeInput();
     if (event->button() == Qt::LeftButton)
         m_leftPressed = true;
     QTextEdit::mousePressEvent(event);
+}
+
+void ViewerTextEdit::mouseDoubleClickEvent(QMouseEvent *event) {
+    m_beforeInput();
+    QTextEdit::mouseDoubleClickEvent(event);
+}
+
+void ViewerTextEdit::keyPressEvent(QKeyEvent *event) {
+    m_beforeInput();
+    QTextEdit::keyPressEvent(event);
 }
 
 void ViewerTextEdit::mouseReleaseEvent(QMouseEvent *event) {
@@ -21,7 +34,7 @@ void ViewerTextEdit::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton || !m_leftPressed)
         return;
     m_leftPressed = false;
-    if (!textCursor().hasSelection() && m_onClick)
+    if (!textCursor().hasSelection())
         m_onClick();
 }
 

@@ -7,16 +7,21 @@ namespace pluvarin {
 
 // The QTextEdit inside RichTextViewer. It tells a click apart from a drag:
 // after a left-button press and release that leave no selection, the caret
-// stands at the clicked character and onClick runs.
+// stands at the clicked character and onClick runs. beforeInput runs before
+// the user's mouse or keyboard acts, so that it acts on the latest selection.
 class ViewerTextEdit final : public QTextEdit {
 public:
-    ViewerTextEdit(std::function<void()> onClick, QWidget *parent);
+    ViewerTextEdit(std::function<void()> beforeInput, std::function<void()> onClick,
+                   QWidget *parent);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    std::function<void()> m_beforeInput;
     std::function<void()> m_onClick;
     bool m_leftPressed = false;
 };

@@ -178,15 +178,18 @@ TEST_F(ViewerTest, SettingTheSelectionScrollsItIntoView) {
     ASSERT_EQ(bar.value(), 0);
     const qint32 length = qint32(viewer.PlainText().size());
     ASSERT_GT(viewer.FindText(QStringLiteral("final"), 0, length), 0);
+    QCoreApplication::processEvents(); // QTextEdit takes the selection on the next turn
     EXPECT_GT(bar.value(), 0);
     const QRect caret = edit().cursorRect();
     EXPECT_TRUE(edit().viewport()->rect().contains(caret.center()));
     const int atTheEnd = bar.value();
     viewer.SetSelectionStart(0);
+    QCoreApplication::processEvents();
     EXPECT_LT(bar.value(), atTheEnd / 10); // back at the top, the caret in view
     EXPECT_TRUE(edit().viewport()->rect().contains(edit().cursorRect().center()));
     const int atTheTop = bar.value();
     viewer.FindText(QStringLiteral("final"), 0, length, RichTextViewer::kFindNoSelect);
+    QCoreApplication::processEvents();
     EXPECT_EQ(bar.value(), atTheTop);
 }
 

@@ -36,7 +36,7 @@ TEST_F(ViewerFilesTest, LoadsAnRtfNoteWithItsFormats) {
               QStringLiteral("1.- Introducción\r\nTexto rojo normal\nsegunda\r\ngrande"));
     const qint32 rojo = viewer.FindText(QStringLiteral("rojo"), 0, 100);
     ASSERT_EQ(rojo, 24);
-    const QTextCharFormat red = formatAt(document(), edit().textCursor().selectionStart());
+    const QTextCharFormat red = formatAt(document(), document().find(u"rojo"_qs).selectionStart());
     EXPECT_EQ(red.foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(red.fontWeight(), QFont::Bold);
     viewer.FindText(QStringLiteral("grande"), 0, 100);
