@@ -28,6 +28,8 @@ char *g_argv[] = {g_name, nullptr};
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     g_app = std::make_unique<QGuiApplication>(g_argc, g_argv);
+    // Broken pictures make the image decoders warn; the fuzzer's output is for findings.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     return 0;
 }
 

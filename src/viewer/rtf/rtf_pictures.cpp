@@ -11,6 +11,7 @@ namespace {
 // JPEG can claim a huge image. 64 MiB and 256 MiB at four bytes per pixel.
 constexpr qint64 kMaxDecodedPixels = qint64{16} << 20;
 constexpr qint64 kMaxAllDecodedPixels = qint64{64} << 20;
+constexpr int kMaxFailures = 32;
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9')
@@ -69,7 +70,13 @@ void PictureCollector::appendBinary(QByteArrayView bytes) {
 
 QImage PictureCollector::finish() {
     QImage image;
-    if (!m_overBudget && m_kind != PictureKind::Unknown && !m_data.isEmpty()) {
+    const QByteArrayView signature = m_kind == PictureKind::Png
+                                         ? QByteArrayView("\x89PNG\r\n\x1a\n")
+                                         : QByteArrayView("\xFF\xD8\xFF");
+    // Data that is not a picture, or one broken picture too many, is not handed to the
+    // decoders: each failure costs a warning in the log.
+    if (!m_overBudget && m_kind != PictureKind::Unknown && m_data.startsWith(signature) &&
+        m_failures < kMaxFailures) {
         QBuffer buffer(&m_data);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, m_kind == PictureKind::Png ? "png" : "jpeg");
@@ -80,6 +87,8 @@ QImage PictureCollector::finish() {
             m_decodedPixels += pixels;
             image = reader.read();
         }
+        if (image.isNull())
+            ++m_failures;
     }
     m_data.clear();
     m_kind = PictureKind::Unknown;

@@ -41,6 +41,7 @@ private:
     bool m_overBudget = false;
     qsizetype m_totalBytes = 0; // over every picture of the document
     qint64 m_decodedPixels = 0;
+    int m_failures = 0;
     int m_goalWidth = 0;
     int m_goalHeight = 0;
     int m_scaleX = 100;
