@@ -1,5 +1,6 @@
 #include "main_window/form1.h"
 
+#include "drawing/image_box.h"
 #include "drawing/picture_box.h"
 #include "main_window/list_boxes.h"
 #include "main_window/program_resources.h"
@@ -81,13 +82,9 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
 Form1::~Form1() = default;
 
 void Form1::createViewersAndPictures() {
-    m_image1 = new QLabel(this);
+    m_image1 = new ImageBox(this);
     m_image1->setObjectName(QStringLiteral("Image1"));
-    // The decorative picture at its natural size from the top-left corner, never stretched.
-    if (const QString picture = QStringLiteral(":/artwork/fondo.jpg"); QFile::exists(picture))
-        m_image1->setPixmap(QPixmap(picture));
-    m_image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_image1->setScaledContents(false);
+    m_image1->SetPicturePath(QStringLiteral(":/artwork/fondo.jpg"));
 
     m_picture1 = new PictureBox(QSize(73, 57), this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));

@@ -19,6 +19,7 @@ namespace pluvarin {
 
 class DirListBox;
 class FileListBox;
+class ImageBox;
 class PictureBox;
 class RichTextViewer;
 struct Module1;
@@ -130,7 +131,7 @@ private:
     RichTextViewer *m_richTextBox1 = nullptr;
     RichTextViewer *m_richTextBox2 = nullptr;
     PictureBox *m_picture1 = nullptr;
-    QLabel *m_image1 = nullptr;
+    ImageBox *m_image1 = nullptr;
     QLabel *m_label1 = nullptr;
     QLabel *m_label2_0 = nullptr;
 };

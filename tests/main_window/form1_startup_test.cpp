@@ -107,7 +107,7 @@ TEST_F(StartUp, PlacesTheControlsFromTheScreenSizeInTwips) {
     EXPECT_EQ(g.File1.Top, g.Combo2.Top + g.Combo2.Height + 25);
 
     // Each control sits at its twips, 15 to the pixel.
-    EXPECT_EQ(child<QLabel>("Image1")->geometry(), QRect(120, 43, 1153, 945));
+    EXPECT_EQ(child<QWidget>("Image1")->geometry(), QRect(120, 43, 1153, 945));
     EXPECT_EQ(child<QPushButton>("Command7")->geometry(), QRect(157, 0, 41, 41));
     EXPECT_EQ(child<QLineEdit>("Text1")->geometry(), QRect(322, 0, 145, 41));
     EXPECT_EQ(child<QFrame>("Frame1")->geometry(), pixelRectOf(g.Frame1));

@@ -1,0 +1,38 @@
+#include "drawing/image_box.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+namespace pluvarin {
+
+ImageBox::ImageBox(QWidget *parent)
+    : QWidget(parent) {}
+
+void ImageBox::SetPicturePath(const QString &path) {
+    m_path = path;
+    m_visiblePart = QPixmap();
+    m_pictureSize = QImageReader(path).size();
+    update();
+}
+
+void ImageBox::decodeVisiblePart() {
+    const QSize wanted = size().boundedTo(m_pictureSize);
+    if (wanted.isEmpty() ||
+        (m_visiblePart.width() >= wanted.width() && m_visiblePart.height() >= wanted.height()))
+        return;
+    QImageReader reader(m_path);
+    reader.setClipRect(QRect(QPoint(0, 0), wanted));
+    const QImage part = reader.read();
+    if (!part.isNull())
+        m_visiblePart = QPixmap::fromImage(part);
+}
+
+void ImageBox::paintEvent(QPaintEvent *) {
+    decodeVisiblePart();
+    if (m_visiblePart.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_visiblePart);
+}
+
+} // namespace pluvarin
