@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 
 namespace pluvarin {
 
@@ -28,21 +29,27 @@ bool isShortEnough(QStringView name) {
 // patterns, so that a query allocates nothing to fold its name.
 void foldCase(QStringView text, QString &folded) {
     folded.resize(text.size());
-    QChar *out = folded.data();
+    char16_t *out = reinterpret_cast<char16_t *>(folded.data());
+    const char16_t *in = text.utf16();
+    if (std::all_of(in, in + text.size(), [](char16_t c) { return c < 0x80; })) {
+        // Plain ASCII, the usual case: a loop the compiler can vectorise.
+        std::transform(in, in + text.size(), out,
+                       [](char16_t c) { return char16_t(c + (char16_t(c - u'A') < 26 ? 32 : 0)); });
+        return;
+    }
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = in[i];
         if (c < 0x80) {
-            out[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+            out[i] = char16_t(c - u'A') < 26 ? char16_t(c + 32) : c;
         } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-                   text[i + 1].isLowSurrogate()) {
-            const char32_t folded32 =
-                QChar::toCaseFolded(QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+                   QChar::isLowSurrogate(in[i + 1])) {
+            const char32_t folded32 = QChar::toCaseFolded(QChar::surrogateToUcs4(c, in[i + 1]));
             const bool staysAstral = QChar::requiresSurrogates(folded32);
-            out[i] = staysAstral ? QChar(QChar::highSurrogate(folded32)) : text[i];
-            out[i + 1] = staysAstral ? QChar(QChar::lowSurrogate(folded32)) : text[i + 1];
+            out[i] = staysAstral ? QChar::highSurrogate(folded32) : c;
+            out[i + 1] = staysAstral ? QChar::lowSurrogate(folded32) : in[i + 1];
             ++i;
         } else {
-            out[i] = QChar(c).toCaseFolded();
+            out[i] = QChar::toCaseFolded(c);
         }
     }
 }
@@ -111,14 +118,19 @@ DirectoryQuery::DirectoryQuery(DirectoryQuery &&) noexcept = default;
 DirectoryQuery &DirectoryQuery::operator=(DirectoryQuery &&) noexcept = default;
 
 QString DirectoryQuery::firstMatchingFile(const QString &pathPattern) {
-    const qsizetype separatorAt = pathPattern.lastIndexOf(kPathSeparator);
-    const QStringView name = QStringView(pathPattern).mid(separatorAt + 1);
-    bool wildcard = false;
-    for (const QChar c : name) {
-        if (c.isNull() || c == u'/' || c == kPathSeparator)
-            return {}; // cannot stand in a file name
-        wildcard = wildcard || c == u'*' || c == u'?';
+    // One backward pass finds the name, checks that it can name a file and
+    // notes its wildcards: the query runs for every word the student clicks.
+    const char16_t *const chars = QStringView(pathPattern).utf16();
+    qsizetype separatorAt = pathPattern.size() - 1;
+    bool unusable = false, wildcard = false;
+    for (; separatorAt >= 0 && chars[separatorAt] != kPathSeparator; --separatorAt) {
+        const char16_t c = chars[separatorAt];
+        unusable |= (c == 0) | (c == u'/');
+        wildcard |= (c == u'*') | (c == u'?');
     }
+    if (unusable)
+        return {}; // cannot stand in a file name
+    const QStringView name = QStringView(pathPattern).mid(separatorAt + 1);
     if (name.isEmpty() || !isShortEnough(name))
         return {};
     // A folder part with a NUL names no folder: its probe finds nothing.
