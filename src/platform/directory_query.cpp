@@ -191,11 +191,10 @@ const DirectoryQuery::Listing *DirectoryQuery::relist(const QString &folder) {
     listing->foldedNames.reserve(listing->storedNames.size());
     listing->byFolded.reserve(listing->storedNames.size());
     for (const QString &stored : std::as_const(listing->storedNames)) {
-        listing->foldedNames.append(foldCase(stored));
-        if (!listing->byFolded.contains(
-                listing->foldedNames.constLast())) // the first in order wins
-            listing->byFolded.insert(listing->foldedNames.constLast(),
-                                     listing->foldedNames.size() - 1);
+        const QString &folded = listing->foldedNames.emplaceBack(foldCase(stored));
+        // Among names equal but for letter case, the first in sorted order wins.
+        if (!listing->byFolded.contains(folded))
+            listing->byFolded.insert(folded, listing->foldedNames.size() - 1);
     }
     m_last = listing.get();
     m_listings.emplace(folder, std::move(listing));

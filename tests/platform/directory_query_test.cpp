@@ -1,4 +1,5 @@
 #include "platform/file_system.h"
+#include "qstring_printer.h"
 #include "support/temp_tree.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         for (const char *file :
              {"Árbol.txt", "perro.TXT", "gato.jpg", "gato.gif", "a1.txt", "a[1].txt", "Tema 10.txt",
-              "Tema 2.txt", "Tema 1.txt", ".oculto.txt"})
+              "Tema 2.txt", "Tema 1.txt", "sapo.WAV", "Sapo.wav", ".oculto.txt"})
             tree.addFile(QStringLiteral("media/") + QString::fromUtf8(file), "x");
         tree.addFolder(QStringLiteral("media/carpeta.txt"));
         tree.addFolder(QStringLiteral("media/zz"));
@@ -43,6 +44,8 @@ TEST_F(MediaFolder, ReturnsTheStoredNameOfTheFirstMatchingOrdinaryFile) {
         {"árbol.TXT", "Árbol.txt"},
         {"gato.*", "gato.gif"},
         {"GATO.J?G", "gato.jpg"},
+        {"sapo.wav", "Sapo.wav"}, // names equal but for case: the first in order
+        {"SAPO.*", "Sapo.wav"},
         {"Tema ?.txt", "Tema 1.txt"},
         {"tema ??.txt", "Tema 10.txt"},
         {"*2.txt", "Tema 2.txt"},
@@ -104,18 +107,18 @@ TEST_F(MediaFolder, SeesFilesAddedAndRemovedAfterAFirstQuery) {
         SCOPED_TRACE(age);
         if (age != 0)
             shiftTimeStamp(media, age);
-        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("nuevo.wav"))), QString());
-        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("*.wav"))), QString());
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("nuevo.ogg"))), QString());
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("*.ogg"))), QString());
 
-        tree.addFile(QStringLiteral("media/Nuevo.wav"));
-        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("nuevo.wav"))), u"Nuevo.wav");
+        tree.addFile(QStringLiteral("media/Nuevo.ogg"));
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("nuevo.ogg"))), u"Nuevo.ogg");
 
         if (age != 0)
             shiftTimeStamp(media, age);
-        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("*.wav"))), u"Nuevo.wav");
-        ASSERT_TRUE(QFile::remove(inMedia(QStringLiteral("Nuevo.wav"))));
-        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("nuevo.wav"))), QString());
-        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("*.wav"))), QString());
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("*.ogg"))), u"Nuevo.ogg");
+        ASSERT_TRUE(QFile::remove(inMedia(QStringLiteral("Nuevo.ogg"))));
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("nuevo.ogg"))), QString());
+        EXPECT_EQ(query.firstMatchingFile(inMedia(QStringLiteral("*.ogg"))), QString());
     }
 }
 

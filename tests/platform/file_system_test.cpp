@@ -1,4 +1,5 @@
 #include "platform/file_system.h"
+#include "qstring_printer.h"
 #include "support/temp_tree.h"
 
 #include <QFile>

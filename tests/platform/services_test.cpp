@@ -1,6 +1,7 @@
 #include "platform/qt_services.h"
 #include "platform/recording_services.h"
 #include "platform/translations.h"
+#include "qstring_printer.h"
 #include "support/temp_tree.h"
 
 #include <QAbstractButton>
