@@ -26,6 +26,8 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kDefaultPointSize = 12;
+// Formatting more characters than this at once relayouts lazily.
+constexpr int kLargeSelection = 10000;
 
 QFont viewerFont() {
     QFont font(QStringLiteral("Arial"));
@@ -272,7 +274,15 @@ void RichTextViewer::Private::showPendingSelection() {
 void RichTextViewer::Private::mergeIntoSelection(const QTextCharFormat &format) {
     formatOnlyChange = true;
     QTextCursor cursor = selection();
-    if (cursor.hasSelection()) {
+    if (cursor.selectionEnd() - cursor.selectionStart() > kLargeSelection) {
+        // Without a page size the layout only drops the changed paragraphs;
+        // given back, it lays the document out lazily, as after loading,
+        // instead of laying out the whole selection again before returning.
+        const QSizeF pageSize = document->pageSize();
+        document->setPageSize(QSizeF());
+        cursor.mergeCharFormat(format);
+        document->setPageSize(pageSize);
+    } else if (cursor.hasSelection()) {
         cursor.mergeCharFormat(format); // one call for the whole selection
     } else {
         showPendingSelection();

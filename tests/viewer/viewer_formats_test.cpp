@@ -1,8 +1,10 @@
 #include "recording_document_printer.h"
 #include "viewer_fixture.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <functional>
 
 namespace pluvarin::testing {
@@ -65,6 +67,31 @@ TEST_F(ViewerTest, WholeDocumentSizeOverridesSizesOfTheirOwn) {
         EXPECT_EQ(format.font().pointSize(), 16) << position;
         EXPECT_EQ(format.foreground().color(), QColor(Qt::black)) << position;
     });
+}
+
+TEST_F(ViewerTest, LargeSelectionsAreFormattedWholeAndLaidOutAgain) {
+    QString text;
+    for (int line = 0; line < 2000; ++line)
+        text += QStringLiteral("Línea %1 de una nota larga\n").arg(line);
+    viewer.SetPlainText(text);
+    viewer.SetSelectionStart(100);
+    viewer.SetSelectionLength(30000); // sizes of their own over most of the note
+    viewer.SetSelectionFontSize(8);
+    viewer.SetSelectionColor(Qt::darkGreen);
+    const QSizeF pageSize = document().pageSize();
+    selectAll(viewer);
+    viewer.SetSelectionFontSize(22);
+    viewer.SetSelectionColor(Qt::black);
+    viewer.SetSelectionStart(0);
+    forEachCharacter(document(), [](int position, const QTextCharFormat &format) {
+        ASSERT_EQ(format.font().pointSize(), 22) << position;
+        ASSERT_EQ(format.foreground().color(), QColor(Qt::black)) << position;
+    });
+    EXPECT_EQ(document().pageSize(), pageSize);
+    QCoreApplication::processEvents();
+    const QTextBlock first = document().firstBlock();
+    ASSERT_TRUE(first.layout() && first.layout()->lineCount() > 0);
+    EXPECT_GT(first.layout()->boundingRect().height(), 22);
 }
 
 TEST_F(ViewerTest, PartialSelectionAfterAWholeDocumentSizeKeepsTheRest) {
