@@ -39,24 +39,31 @@ mkdir -p "$big/Resumenes/Biología/Tema 1"
     | head -c 10485760 > "$big/Resumenes/Biología/Tema 1/nota10.txt"
 cp "$demo/cuadros.jpg" "$big/" 2>/dev/null || true
 
-# measure NAME COMMAND...: median wall time in ms and median peak memory in KB.
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+
+# measure NAME COMMAND...: median wall time in ms (runs timed on their own) and
+# median peak memory in KB (separate runs under /usr/bin/time).
 declare -A time_ms memory_kb
 measure() {
     local name=$1
     shift
     local times=() memories=()
-    "$@" > /dev/null  # warm the file cache
+    # A first run warms the file cache and shows that the program works.
+    "$@" > /dev/null 2>&1 || { echo "$name: the program failed" >&2; exit 1; }
     for _ in $(seq 1 "$runs"); do
         local start end
         start=$(date +%s%N)
-        /usr/bin/time -f "%M" -o "$scratch/memory" "$@" > /dev/null
+        "$@" > /dev/null 2>&1
         end=$(date +%s%N)
-        times+=($(( (end - start) / 1000000 )))
+        times+=("$(( (end - start) / 100000 ))")
+        /usr/bin/time -f "%M" -o "$scratch/memory" "$@" > /dev/null 2>&1
         memories+=("$(tail -n 1 "$scratch/memory")")
     done
-    time_ms[$name]=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
-    memory_kb[$name]=$(printf '%s\n' "${memories[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
-    printf '%-28s %8s ms %10s KB\n' "$name" "${time_ms[$name]}" "${memory_kb[$name]}"
+    # Tenths of a millisecond, shown as milliseconds.
+    time_ms[$name]=$(median "${times[@]}")
+    memory_kb[$name]=$(median "${memories[@]}")
+    printf '%-20s %8.1f ms %10s KB\n' "$name" "$(awk -v t="${time_ms[$name]}" 'BEGIN { print t / 10 }')" \
+        "${memory_kb[$name]}"
 }
 
 measure Baseline/StartUp "$baseline"

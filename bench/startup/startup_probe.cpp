@@ -1,7 +1,8 @@
 // The program's start-up as a whole process: the same steps as main, then it
 // quits at the first idle moment after the main window has been shown.
 // --program-folder DIR  starts from another program folder than its own;
-// --open-note NAME      clicks that file of the first topic before quitting.
+// --open-note NAME      clicks that file of the first topic before quitting;
+// --stay                keeps the window open instead, to look at it.
 #include "app/start_up.h"
 #include "shared/paths.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char **argv) {
     if (folder.isEmpty())
         folder = pluvarin::runningProgramFolder();
     const QString note = optionValue(arguments, QStringLiteral("--open-note"));
+    const bool stay = arguments.contains(QStringLiteral("--stay"));
 
     pluvarin::Program program(folder);
     if (const std::optional<pluvarin::StartUpFailure> failure = program.start()) {
@@ -64,7 +66,8 @@ int main(int argc, char **argv) {
             }
             QApplication::processEvents();
         }
-        QApplication::quit();
+        if (!stay)
+            QApplication::quit();
     });
     return QApplication::exec();
 }

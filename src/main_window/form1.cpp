@@ -142,8 +142,9 @@ void Form1::createToolbar() {
         button->setObjectName(QLatin1String(b.objectName));
         button->setAccessibleName(b.accessibleName);
         button->setToolTip(b.accessibleName);
-        button->setIcon(QIcon::fromTheme(QLatin1String(b.iconName),
-                                         QIcon::fromTheme(QLatin1String(b.fallbackIconName))));
+        const QString iconName = QLatin1String(b.iconName);
+        button->setIcon(QIcon::fromTheme(
+            QIcon::hasThemeIcon(iconName) ? iconName : QLatin1String(b.fallbackIconName)));
         button->setIconSize(QSize(kButtonIconPixels, kButtonIconPixels));
         button->setFocusPolicy(Qt::TabFocus);
         if (b.backColour) {

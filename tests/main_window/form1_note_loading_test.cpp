@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFrame>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -120,6 +121,18 @@ TEST_F(NoteLoading, APlainNoteIsShownWholeInTheTypeSizeInBlackWithTheCaretAtTheS
         EXPECT_EQ(sizeAt(position), 12.0) << position;
         EXPECT_EQ(formatAt(position).foreground().color(), QColor(Qt::black)) << position;
     }
+}
+
+TEST_F(NoteLoading, ALongPlainNoteIsShownFromItsFirstLine) {
+    QByteArray longNote;
+    for (int line = 1; line <= 400; ++line)
+        longNote += "Línea " + QByteArray::number(line) + " del resumen\n";
+    startWith({{QStringLiteral("largo.txt"), longNote}});
+    clickFile(file1, QStringLiteral("largo.txt"));
+    QCoreApplication::processEvents();
+    auto *edit = viewer->findChild<QTextEdit *>();
+    ASSERT_GT(edit->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(edit->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(NoteLoading, AnRtfNoteKeepsItsOwnSizesAndColours) {
