@@ -51,6 +51,12 @@ const MediaFolder &mediaFolder() {
         times[0].tv_sec -= 3600;
         times[1] = times[0];
         ::utimensat(AT_FDCWD, QFile::encodeName(made.folder).constData(), times, 0);
+        // Write the new entries out now, so that no write-back competes with the measurements.
+        const int folderFd = ::open(QFile::encodeName(made.folder).constData(), O_RDONLY);
+        if (folderFd >= 0) {
+            ::syncfs(folderFd);
+            ::close(folderFd);
+        }
         return made;
     }();
     return media;
@@ -91,6 +97,19 @@ void stat100k(benchmark::State &state) {
     }
 }
 BENCHMARK(stat100k)->Name("Baseline/Stat/100k");
+
+// The first query in a folder lists, sorts and folds its names: shown for reference.
+void firstListing100k(benchmark::State &state) {
+    const MediaFolder &media = mediaFolder();
+    const QString hit = media.folder + u'/' + swappedCase(media.hitStored);
+    for (auto _ : state) {
+        DirectoryQuery query;
+        benchmark::DoNotOptimize(query.firstMatchingFile(hit));
+    }
+}
+BENCHMARK(firstListing100k)
+    ->Name("DirectoryQuery/100k/FirstListing")
+    ->Unit(benchmark::kMillisecond);
 
 // A pattern with a wildcard scans the cached listing: shown for reference.
 void wildcardQuery100k(benchmark::State &state) {

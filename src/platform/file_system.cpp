@@ -25,8 +25,8 @@ bool exists(const QString &path) {
 std::optional<QString> entryIgnoringCase(const QString &folder, const QString &name) {
     const QString folded = name.toCaseFolded();
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = dir.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     std::optional<QString> found;
     for (const QString &entry : entries) {
         if (entry.toCaseFolded() == folded && (!found || entry < *found))
@@ -38,7 +38,7 @@ std::optional<QString> entryIgnoringCase(const QString &folder, const QString &n
 QStringList sortedEntries(const QString &resolvedFolder, QDir::Filters kind) {
     // Without QDir::Hidden dot entries stay out; without QDir::System so do
     // broken links, devices, pipes and sockets.
-    QStringList names = QDir(resolvedFolder).entryList(kind | QDir::NoDotAndDotDot);
+    QStringList names = QDir(resolvedFolder).entryList(kind | QDir::NoDotAndDotDot, QDir::NoSort);
     sortNaturally(names);
     return names;
 }
