@@ -36,8 +36,8 @@ QStringList ordinaryFileNames(const QString &folder);
 void sortNaturally(QStringList &names);
 
 // True when the name matches the pattern, letter case ignored (one-to-one
-// Unicode case folding); only '*' (any
-// run of characters) and '?' (exactly one character) are wildcards.
+// Unicode case folding); only '*' (any run of characters) and '?' (exactly
+// one character) are wildcards.
 bool matchesWildcard(const QString &name, const QString &pattern);
 
 // The directory query: "the first ordinary file matching this path as a pattern".
