@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -105,6 +107,16 @@ TEST(QtSoundPlayer, PlaysNothingAndShowsNothingForMissingOrBrokenFiles) {
     player.play(tree.path(u"silencio.WAV"_qs));
     QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+}
+
+TEST(QtPrinter, WithoutAPrinterPrintsNothingAndShowsNothing) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer; the test would print on it";
+    QTextDocument document(u"Fotosíntesis"_qs);
+    QtPrinter printer;
+    printer.print(document);
+    QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
 }
 
