@@ -8,12 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
-// Pictures and fonts need a GUI application; one lives for the whole run.
-std::unique_ptr<QGuiApplication> g_app;
 int g_argc = 1;
 char g_name[] = "rtf_fuzzer";
 char *g_argv[] = {g_name, nullptr};
@@ -27,7 +24,10 @@ char *g_argv[] = {g_name, nullptr};
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_app = std::make_unique<QGuiApplication>(g_argc, g_argv);
+    // Pictures and fonts need a GUI application. It is deliberately never destroyed:
+    // libFuzzer ends through exit(), when Qt's own globals are already gone.
+    static QGuiApplication *const app = new QGuiApplication(g_argc, g_argv);
+    Q_UNUSED(app);
     // Broken pictures make the image decoders warn; the fuzzer's output is for findings.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     return 0;
