@@ -62,9 +62,15 @@ qint32 PositionMap::toPlain(qint32 documentPosition) const {
     return m_plainStarts[i] + offset;
 }
 
-PlainTextModel buildPlainTextModel(const QTextDocument &document) {
+namespace {
+
+// What QTextDocument stores where a frame (a table) begins and ends.
+constexpr QChar kFrameStart(0xfdd0);
+constexpr QChar kFrameEnd(0xfdd1);
+
+// Walks the paragraphs one by one: right for any document, frames included.
+PlainTextModel modelFromParagraphs(const QTextDocument &document) {
     PlainTextModel model;
-    // characterCount() counts one per break plus the final one: a close upper bound.
     model.text.reserve(qsizetype(document.characterCount()) + document.blockCount());
     bool first = true;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -74,6 +80,34 @@ PlainTextModel buildPlainTextModel(const QTextDocument &document) {
         const qsizetype textStart = model.text.size();
         model.text += block.text();
         model.map.addParagraph(block.position(), qint32(model.text.size() - textStart));
+    }
+    model.text.replace(QChar::LineSeparator, u'\n');
+    return model;
+}
+
+} // namespace
+
+PlainTextModel buildPlainTextModel(const QTextDocument &document) {
+    // The raw text holds one character per document position, breaks as
+    // U+2029; splitting it at the breaks is far quicker than asking every
+    // paragraph for its text. Frames (tables) put their own marks between
+    // paragraphs, so such a document takes the paragraph walk.
+    const QString raw = document.toRawText();
+    if (raw.contains(kFrameStart) || raw.contains(kFrameEnd))
+        return modelFromParagraphs(document);
+    PlainTextModel model;
+    model.text.reserve(raw.size() + document.blockCount());
+    const QStringView all(raw);
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype stop = all.indexOf(QChar::ParagraphSeparator, start);
+        const qsizetype end = stop < 0 ? all.size() : stop;
+        model.map.addParagraph(qint32(start), qint32(end - start));
+        model.text += all.sliced(start, end - start);
+        if (stop < 0)
+            break;
+        model.text += QLatin1String("\r\n");
+        start = stop + 1;
     }
     model.text.replace(QChar::LineSeparator, u'\n');
     return model;

@@ -3,6 +3,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace pluvarin {
@@ -77,6 +78,30 @@ TEST(PositionMap, BuiltFromADocumentMatchesItsText) {
             EXPECT_EQ(inText, u'\n') << position;
         else
             EXPECT_EQ(inText, inDocument) << position;
+    }
+}
+
+TEST(PositionMap, BuiltFromADocumentWithATableSkipsItsFrameMarks) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("antes"));
+    QTextTable *table = cursor.insertTable(1, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("A"));
+    table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("B"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("después"));
+    const PlainTextModel model = buildPlainTextModel(document);
+    EXPECT_EQ(model.text, QStringLiteral("antes\r\nA\r\nB\r\ndespués"));
+    EXPECT_EQ(model.map.plainLength(), model.text.size());
+    // Every character of text lands on itself; frame marks land on a break.
+    for (int position = 0; position < document.characterCount() - 1; ++position) {
+        const QChar inDocument = document.characterAt(position);
+        const qint32 plain = model.map.toPlain(position);
+        if (inDocument.isLetter()) {
+            EXPECT_EQ(model.text.at(plain), inDocument) << position;
+        } else if (plain < model.text.size()) {
+            EXPECT_EQ(model.text.at(plain), u'\r') << position;
+        }
     }
 }
 
