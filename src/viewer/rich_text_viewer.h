@@ -16,6 +16,11 @@ class Printer;
 // operations the program needs, in the viewer's own model:
 //  - positions count characters from 0 in PlainText(), whose lines end with
 //    a carriage return and a line feed, whatever the document stores inside;
+//    a manual line break inside a paragraph reads as a single line feed, and a
+//    position between the CR and the LF of a break counts as the CR's;
+//  - a selection set here is what every operation reads at once; QTextEdit
+//    shows it and scrolls it into view when the event loop next runs, so a
+//    selection that is set and dropped again straight away costs no layout;
 //  - geometry is in twips (15 per pixel), kept exactly as set;
 //  - no operation fails or throws, whatever the arguments.
 class RichTextViewer final : public QWidget {
@@ -29,7 +34,7 @@ public:
     explicit RichTextViewer(QWidget *parent = nullptr);
     ~RichTextViewer() override;
 
-    // The whole text, lines ended by CR LF. Cached until the document changes.
+    // The whole text, lines ended by CR LF. Cached until the text changes.
     QString PlainText() const;
     // Replaces the whole content and formatting; the text takes the viewer's
     // default font (Arial 12) in the default colour.
@@ -42,9 +47,13 @@ public:
     // the end), dropping the selection, and scrolls it into view.
     void SetSelectionStart(qint32 position);
     qint32 SelectionLength() const;
-    // Selects that many characters from the selection start (clamped to the text).
+    // Selects that many characters from the selection start (clamped to the
+    // text; a negative length selects nothing). Half a CR LF selects all of it.
     void SetSelectionLength(qint32 length);
+    // The selected part of PlainText(), a selected break as CR LF.
     QString SelectedText() const;
+    // Colour and type size of the selected text, or with nothing selected of
+    // what the caret would write. A size below 1 point changes nothing.
     void SetSelectionColor(const QColor &color);
     void SetSelectionFontSize(qint16 points);
 
