@@ -4,14 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTextCharFormat>
-
 #include <ostream>
 
 class QTextDocument;
 
 // Lets test failures show texts as text.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
+inline void PrintTo(const QString &text, std::ostream *out) {
     *out << '"' << text.toStdString() << '"';
 }
 
