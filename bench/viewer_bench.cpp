@@ -220,6 +220,24 @@ void mapPosition(benchmark::State &state, qsizetype bytes, int region) {
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 
+// Searching a 10 MB note for a word it does not hold, once the folded text is cached.
+void findText(benchmark::State &state, qsizetype bytes) {
+    RichTextViewer viewer;
+    viewer.SetPlainText(noteText(bytes));
+    const qint32 length = qint32(viewer.PlainText().size());
+    viewer.FindText(QStringLiteral("warm"), 0, length, RichTextViewer::kFindNoSelect);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewer.FindText(QStringLiteral("fotosíntesis verde"), 0, length,
+                                                 RichTextViewer::kFindNoSelect));
+    }
+}
+
+void baselineIndexOf(benchmark::State &state, qsizetype bytes) {
+    const QString &text = noteText(bytes);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text.indexOf(QStringLiteral("fotosíntesis verde")));
+}
+
 const bool registered = [] {
     const auto gui = [](benchmark::internal::Benchmark *case_) {
         case_->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -232,6 +250,10 @@ const bool registered = [] {
     // About 2.6 MB of note text makes an RTF file of about 5 MB (accents are escaped).
     gui(benchmark::RegisterBenchmark("LoadRtf/5MB", loadRtf, 26 * kMegabyte / 10));
     gui(benchmark::RegisterBenchmark("Baseline/SetHtml/5MB", baselineSetHtml, 26 * kMegabyte / 10));
+    benchmark::RegisterBenchmark("FindText/10MB", findText, 10 * kMegabyte)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Baseline/IndexOf/10MB", baselineIndexOf, 10 * kMegabyte)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MapPosition/10MB", mapPosition, 10 * kMegabyte, 0)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("MapPosition/10MB/NearStart", mapPosition, 10 * kMegabyte, -1)

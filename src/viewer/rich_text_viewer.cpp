@@ -93,6 +93,10 @@ void mergeWhereMissing(QTextDocument &document, const QTextCharFormat &format,
 class RichTextViewer::Private {
 public:
     explicit Private(RichTextViewer *viewer);
+    // The document outlives this object by a moment (QTextEdit deletes it
+    // later); it must not reach the caches any more.
+    ~Private() { QObject::disconnect(document, nullptr, q, nullptr); }
+    Q_DISABLE_COPY_MOVE(Private)
 
     // A fresh document as the viewer wants it: no undo history, Arial 12.
     QTextDocument *newDocument() const;
