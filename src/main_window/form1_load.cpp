@@ -67,7 +67,8 @@ void Form1::loadBackgroundTile() {
 void Form1::tileBackground() {
     // The surface is as large as the window made by the geometry step, which is
     // larger than the screen, so it still covers the window once maximized.
-    m_background = QPixmap(size());
+    m_background = QPixmap(size() * devicePixelRatioF());
+    m_background.setDevicePixelRatio(devicePixelRatioF());
     TileBitmapModule::TileBitmap(m_background, palette().color(QPalette::Window), *m_picture1);
     update();
 }

@@ -1,0 +1,93 @@
+#include "app/start_up.h"
+#include "support/temp_tree.h"
+
+#include <QByteArray>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace pluvarin {
+namespace {
+
+// Sets or clears environment variables for one test and puts them back afterwards.
+class EnvironmentGuard {
+public:
+    explicit EnvironmentGuard(std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    }
+    ~EnvironmentGuard() {
+        for (const Saved &saved : m_saved) {
+            if (saved.wasSet)
+                qputenv(saved.name, saved.value);
+            else
+                qunsetenv(saved.name);
+        }
+    }
+    EnvironmentGuard(const EnvironmentGuard &) = delete;
+    EnvironmentGuard &operator=(const EnvironmentGuard &) = delete;
+
+private:
+    struct Saved {
+        const char *name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Saved> m_saved;
+};
+
+void setOrClear(const char *name, const char *value) {
+    if (value == nullptr)
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+TEST(ChoosePlatform, AsksForX11OnWaylandUnlessAPlatformWasChosen) {
+    struct Case {
+        const char *platform;
+        const char *sessionType;
+        const char *waylandDisplay;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {nullptr, "wayland", nullptr, "xcb"},
+        {nullptr, nullptr, "wayland-0", "xcb"},
+        {nullptr, "x11", nullptr, nullptr},
+        {nullptr, nullptr, nullptr, nullptr},
+        {"wayland", "wayland", "wayland-0", "wayland"},
+        {"offscreen", "wayland", nullptr, "offscreen"},
+    };
+    const EnvironmentGuard guard{"QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "WAYLAND_DISPLAY"};
+    for (const Case &c : cases) {
+        setOrClear("QT_QPA_PLATFORM", c.platform);
+        setOrClear("XDG_SESSION_TYPE", c.sessionType);
+        setOrClear("WAYLAND_DISPLAY", c.waylandDisplay);
+        choosePlatformBeforeApplication();
+        if (c.expected == nullptr)
+            EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+        else
+            EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.expected);
+    }
+}
+
+TEST(Program, StartsFromTheProgramFolderItIsGiven) {
+    testing::TempTree tree;
+    tree.addFile(QStringLiteral("Resumenes/Lengua/Tema 1/verbos.txt"), "Verbos");
+    Program program(tree.root());
+    ASSERT_FALSE(program.start().has_value());
+    EXPECT_EQ(program.mainWindow().state().NotesRoot, tree.root() + "/Resumenes");
+    auto *file1 = program.mainWindow().findChild<QListWidget *>(QStringLiteral("File1"));
+    ASSERT_NE(file1, nullptr);
+    EXPECT_EQ(file1->count(), 1);
+}
+
+TEST(Program, StopsWhenTheNotesLibraryIsMissing) {
+    testing::TempTree tree;
+    Program program(tree.root());
+    const std::optional<StartUpFailure> failure = program.start();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->missingPath, tree.root() + "/Resumenes");
+}
+
+} // namespace
+} // namespace pluvarin
