@@ -115,7 +115,7 @@ const std::vector<FormatCase> &formatCases() {
          "\\trowd\\intbl a\\par b\\cell c\\cell\\row\\pard fuera\\par}",
          QStringLiteral("uno\t\ttres\u2029a\u2028b\tc\u2029fuera")},
         {"nested table cells",
-         "{\\rtf1\\intbl a\\nestcell{\\nonesttables\\par} "
+         "{\\rtf1\\intbl a\\nestcell{\\nonesttables\\par}"
          "b\\nestcell{\\*\\nesttableprops\\nestrow}c\\cell\\row}",
          QStringLiteral("a\tb\u2029c")},
         {"field result shown, instruction not",
