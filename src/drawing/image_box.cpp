@@ -22,9 +22,10 @@ void ImageBox::decodeVisiblePart() {
         return;
     QImageReader reader(m_path);
     reader.setClipRect(QRect(QPoint(0, 0), wanted));
-    const QImage part = reader.read();
+    QImage part = reader.read();
+    // Converted in place, so the decoded picture is never held twice.
     if (!part.isNull())
-        m_visiblePart = QPixmap::fromImage(part);
+        m_visiblePart = QPixmap::fromImage(std::move(part));
 }
 
 void ImageBox::paintEvent(QPaintEvent *) {
