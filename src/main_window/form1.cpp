@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -68,7 +69,8 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
     if (const QString icon = QStringLiteral(":/artwork/pluvarin.svg"); QFile::exists(icon))
         setWindowIcon(QIcon(icon));
     setColour(this, QPalette::Window, kWindowBackColour);
-    setAutoFillBackground(true);
+    // The window paints every pixel itself, from the tiled surface once there is one.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(twipsToPixels(m_window.Width), twipsToPixels(m_window.Height));
 
     // Created bottom to top: the backdrop first, the About panel last and on top.
@@ -279,11 +281,14 @@ void Form1::placeControls() {
     }
 }
 
-void Form1::paintEvent(QPaintEvent *) {
-    if (m_background.isNull())
-        return;
+void Form1::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    const QRect tiled(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
+    if (!m_background.isNull())
+        painter.drawPixmap(0, 0, m_background);
+    // Whatever the tiled surface does not cover shows the window's back colour.
+    for (const QRect &uncovered : event->region().subtracted(tiled))
+        painter.fillRect(uncovered, palette().color(QPalette::Window));
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event) {

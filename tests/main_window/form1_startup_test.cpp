@@ -234,6 +234,21 @@ TEST_F(StartUp, TilesTheWindowBackWithTheTilePicture) {
     EXPECT_TRUE(near(shot.pixelColor(5, shot.height() - 5), QColor(20, 120, 60)));
 }
 
+TEST_F(StartUp, WhereNoTileLiesTheWindowShowsItsBackColour) {
+    tree.addFile(QStringLiteral("cuadros.jpg"), jpegOfColour(QSize(32, 24), QColor(20, 120, 60)));
+    Form1 &form = makeForm();
+    const QColor back(0xFF, 0xC0, 0xFF);
+    // Before start-up there is no tiled surface at all.
+    EXPECT_EQ(form.grab().toImage().pixelColor(680, 470), back);
+
+    ASSERT_FALSE(form.Form_Load().has_value());
+    // A window grown past the tiled surface shows the back colour beyond it.
+    form.resize(form.width() + 50, form.height() + 50);
+    const QImage shot = form.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 5, shot.height() - 5), back);
+    EXPECT_TRUE(near(shot.pixelColor(5, shot.height() - 60), QColor(20, 120, 60)));
+}
+
 TEST_F(StartUp, WithoutATilePictureTheBackShowsThePlatformWindowColour) {
     tree.addFile(QStringLiteral("cuadros.jpg"), "not a picture");
     Form1 &form = startForm();
