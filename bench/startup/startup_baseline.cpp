@@ -1,5 +1,6 @@
 // A bare program with the same kinds and number of widgets as the main window,
-// shown maximized; it quits at the first idle moment after showing.
+// in the same fonts, shown maximized; it reads no file (no library, pictures or
+// icons) and quits at the first idle moment after showing.
 // --open-note FILE  shows that text file in the first text view before quitting.
 #include "shared/text_decoding.h"
 
@@ -11,8 +12,20 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+
+namespace {
+
+QFont arial(qreal points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
@@ -30,21 +43,42 @@ int main(int argc, char **argv) {
         auto *button = new QPushButton(&window);
         button->setGeometry(x += 41, 0, 41, 41);
     }
-    (new QLineEdit(&window))->setGeometry(x + 50, 0, 145, 41);
+    auto *search = new QLineEdit(&window);
+    search->setFont(arial(14.25, true));
+    search->setGeometry(x + 50, 0, 145, 41);
+    const QFont comboFonts[] = {arial(12, true), arial(12, false), arial(9.75, true)};
     for (int i = 0; i < 3; ++i) {
         auto *combo = new QComboBox(&window);
         combo->setEditable(true);
+        combo->setFont(comboFonts[i]);
+        combo->addItem(QStringLiteral("Asignatura"));
         combo->setGeometry(0, i * 26, 150, 25);
+        combo->setVisible(i < 2);
     }
-    (new QListWidget(&window))->setGeometry(0, 80, 120, 800);
+    auto *list = new QListWidget(&window);
+    list->setFont(arial(9.75, false));
+    list->addItems({QStringLiteral("uno.txt"), QStringLiteral("dos.rtf")});
+    list->setGeometry(0, 80, 120, 800);
     auto *first = new QTextEdit(&window);
+    first->document()->setDefaultFont(arial(12, false));
     first->setGeometry(160, 50, 1100, 900);
-    (new QTextEdit(&window))->hide();
+    auto *second = new QTextEdit(&window);
+    second->document()->setDefaultFont(arial(12, false));
+    second->hide();
     (new QLabel(&window))->setGeometry(120, 43, 1150, 950);
+    auto *label1 = new QLabel(&window);
+    label1->setFont(arial(14.25, true));
+    auto *label2 = new QLabel(&window);
+    label2->setFont(arial(14.25, false));
     auto *frame = new QFrame(&window);
     frame->setGeometry(500, 300, 353, 305);
-    for (int i = 0; i < 6; ++i)
-        (new QLabel(QStringLiteral("Etiqueta"), frame))->move(10, i * 40);
+    const QFont captionFonts[] = {arial(36, true), arial(14.25, true), arial(14.25, true),
+                                  arial(14.25, true)};
+    for (int i = 0; i < 4; ++i) {
+        auto *caption = new QLabel(QStringLiteral("Pluvarin"), frame);
+        caption->setFont(captionFonts[i]);
+        caption->move(10, i * 60);
+    }
     window.showMaximized();
 
     QTimer::singleShot(0, &application, [&] {
