@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <iostream>
@@ -25,7 +26,12 @@ void prepareApplication(QApplication &application) {
     installSpanishTranslations(application);
     initProgramResources();
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral(":/icons"));
-    QIcon::setFallbackThemeName(QStringLiteral("pluvarin"));
+    // Where the desktop names no icon theme (offscreen, bare X servers) Qt never
+    // consults the fallback theme, so ours becomes the theme itself.
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeName(QStringLiteral("pluvarin"));
+    else
+        QIcon::setFallbackThemeName(QStringLiteral("pluvarin"));
     if (const QString icon = QStringLiteral(":/artwork/pluvarin.svg"); QFile::exists(icon))
         QApplication::setWindowIcon(QIcon(icon));
 }
@@ -42,6 +48,9 @@ std::optional<StartUpFailure> Program::start() {
 
 void reportStartUpFailure(const StartUpFailure &failure) {
     std::cerr << failure.message().toLocal8Bit().constData() << '\n';
+    // Without a screen nobody could answer the box, and it would never close.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
     QMessageBox box(QMessageBox::Critical, programTitle(), failure.message(), QMessageBox::Ok);
     box.exec();
 }

@@ -1,8 +1,12 @@
 #include "app/start_up.h"
 #include "support/temp_tree.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QByteArray>
+#include <QFile>
 #include <QListWidget>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace pluvarin {
@@ -87,6 +91,40 @@ TEST(Program, StopsWhenTheNotesLibraryIsMissing) {
     const std::optional<StartUpFailure> failure = program.start();
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->missingPath, tree.root() + "/Resumenes");
+}
+
+TEST(Program, EveryToolbarButtonShowsAPictureWhateverTheDesktopTheme) {
+    prepareApplication(*qApp);
+    testing::TempTree tree;
+    tree.addFolder(QStringLiteral("Resumenes"));
+    Program program(tree.root());
+    ASSERT_FALSE(program.start().has_value());
+    const QStringList buttons = {"Command7",    "Command2",    "Command1(0)", "Command1(1)",
+                                 "Command1(3)", "Command1(4)", "Command1(5)", "Command1(6)"};
+    for (const QString &name : buttons) {
+        auto *button = program.mainWindow().findChild<QAbstractButton *>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << name.toStdString();
+    }
+}
+
+// The real program, copied into a folder that has no notes library: it names the
+// missing folder on standard error and exits with a failure before showing a window.
+TEST(Program, ExitsWithAFailureWhenStartedWithoutItsLibrary) {
+    testing::TempTree tree;
+    const QString program = tree.path(QStringLiteral("pluvarin"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLUVARIN_PROGRAM_DIR "/pluvarin"), program));
+    QProcess process;
+    process.setWorkingDirectory(QStringLiteral(PLUVARIN_PROGRAM_DIR));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(process.exitCode(), 0);
+    EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError())
+                    .contains(tree.root() + QStringLiteral("/Resumenes")));
 }
 
 } // namespace
