@@ -65,10 +65,10 @@ def centred_text(draw, xy, text, size, fill, bold=False):
     draw.text((x, y), text, font=face, fill=fill)
 
 
-def save_jpeg(image, path, quality):
+def save_jpeg(image, path, quality, subsampling=0):
     path.parent.mkdir(parents=True, exist_ok=True)
     image.convert("RGB").save(path, "JPEG", quality=quality, optimize=True,
-                              subsampling=0, progressive=False)
+                              subsampling=subsampling, progressive=False)
 
 
 def save_gif(image, path):
@@ -322,7 +322,9 @@ def main():
     data = args.data
 
     save_jpeg(draw_tile(), data / "cuadros.jpg", 92)
-    save_jpeg(draw_backdrop(), data / "artwork" / "fondo.jpg", 80)
+    # 4:2:0 colour: the backdrop is decoded at every start, and halving its colour
+    # detail cuts that work by a third without a visible difference on soft paper.
+    save_jpeg(draw_backdrop(), data / "artwork" / "fondo.jpg", 80, subsampling=2)
     for word, kind in PICTURE_WORDS.items():
         image = PICTURES[word]()
         if kind == "gif":
