@@ -19,6 +19,12 @@ struct GridCase {
     int lastTop;
 };
 
+// Names each case by its sizes in the test list, e.g. "tile40x30_on800x600".
+void PrintTo(const GridCase &c, std::ostream *out) {
+    *out << "tile" << c.tile.width() << 'x' << c.tile.height() << "_on" << c.target.width() << 'x'
+         << c.target.height();
+}
+
 class TileGridTable : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(TileGridTable, PlacesCopiesEdgeToEdgeUpToAndIncludingTheBounds) {
@@ -52,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Grids, TileGridTable,
                              GridCase{{0, 0}, {73, 57}, 1, 1, 0, 0},
                              // A tile without area gives nothing instead of never ending.
                              GridCase{{800, 600}, {0, 30}, 0, 0, 0, 0},
-                             GridCase{{800, 600}, {40, 0}, 0, 0, 0, 0}));
+                             GridCase{{800, 600}, {40, 0}, 0, 0, 0, 0}),
+                         [](const ::testing::TestParamInfo<GridCase> &param) {
+                             return ::testing::PrintToString(param.param);
+                         });
 
 // A 4 by 3 tile whose top-left pixel is red and the rest blue.
 QPixmap markedTile() {
