@@ -36,7 +36,8 @@ public:
 
 private:
     QString m_programFolder;
-    QtSoundPlayer m_sound;
+    // The sound module sits in the program folder.
+    QtSoundPlayer m_sound{m_programFolder};
     QtOutsideEditor m_editor;
     QtPrinter m_printer;
     QtQuestions m_questions;

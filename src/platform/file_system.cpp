@@ -2,14 +2,9 @@
 
 #include "shared/paths.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
-#include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace pluvarin {
 
@@ -103,30 +98,6 @@ QStringList ordinaryFileNames(const QString &folder) {
     if (!resolved || !QFileInfo(*resolved).isDir())
         return {};
     return sortedEntries(*resolved, QDir::Files);
-}
-
-void sortNaturally(QStringList &names) {
-    QCollator collator{QLocale(QLocale::Spanish, QLocale::Spain)};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // Sort keys once per name: a media folder holds 100,000 files.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(names.size()));
-    for (const QString &name : std::as_const(names))
-        keys.push_back(collator.sortKey(name));
-    std::vector<qsizetype> order(size_t(names.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int byCollation = keys[size_t(a)].compare(keys[size_t(b)]);
-        if (byCollation != 0)
-            return byCollation < 0;
-        return names.at(a) < names.at(b);
-    });
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (const qsizetype index : order)
-        sorted.append(names.at(index));
-    names = std::move(sorted);
 }
 
 } // namespace pluvarin

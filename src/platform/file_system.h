@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/natural_order.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,11 +31,6 @@ std::optional<QStringList> subFolderPaths(const QString &folder);
 // The ordinary, non-hidden files of a folder by their stored names, sorted
 // like subFolderPaths. Empty when the folder does not exist.
 QStringList ordinaryFileNames(const QString &folder);
-
-// Sorts names the way a person expects: Spanish collation with accents next to
-// their letters, letter case ignored, and numbers by value ("Tema 2" before
-// "Tema 10"). Names the collation holds equal keep a fixed order by their raw text.
-void sortNaturally(QStringList &names);
 
 // True when the name matches the pattern, letter case ignored (one-to-one
 // Unicode case folding); only '*' (any run of characters) and '?' (exactly

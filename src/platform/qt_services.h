@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/services.h"
+#include "platform/sound_effect_player.h"
 
 #include <QString>
 #include <memory>
 
+class QLibrary;
 class QMessageBox;
-class QSoundEffect;
 class QWidget;
 
 namespace pluvarin {
@@ -16,18 +17,28 @@ QString programTitle();
 
 // Plays through one QSoundEffect, so a new sound stops the one playing. A
 // missing file, a file it cannot decode or a machine without a sound device
-// plays nothing and reports nothing.
+// plays nothing and reports nothing. The QSoundEffect lives in the sound
+// module, loaded from the module folder on the first sound of an existing
+// file; without a loadable module nothing ever plays.
 class QtSoundPlayer final : public SoundPlayer {
     Q_DISABLE_COPY_MOVE(QtSoundPlayer)
 
 public:
-    QtSoundPlayer();
+    // The folder that holds the sound module: the program folder.
+    explicit QtSoundPlayer(const QString &moduleFolder);
     ~QtSoundPlayer() override;
     void play(const QString &wavPath) override;
+    // True once the module has been loaded and made its player.
+    bool hasSoundModule() const { return m_player != nullptr; }
 
 private:
-    // Made at the first sound, so a run without sounds never opens the audio device.
-    std::unique_ptr<QSoundEffect> m_effect;
+    void loadModule();
+
+    QString m_moduleFolder;
+    // Made at the first sound, so a run without sounds loads no audio library.
+    std::unique_ptr<QLibrary> m_module;
+    // The module's player; QLibrary never unloads the module, so its code stays.
+    std::unique_ptr<SoundEffectPlayer> m_player;
 };
 
 // Windows: notepad.exe for plain text, write.exe for the rest, the path as one

@@ -86,7 +86,15 @@ TEST(QtQuitter, ClosesEveryWindowWithoutAskingAndLeavesTheEventLoop) {
     EXPECT_EQ(main.refusals, 1);
 }
 
-TEST(QtSoundPlayer, PlaysNothingAndShowsNothingForMissingOrBrokenFiles) {
+// Lets the sounds that were started load (or fail to) and play a while.
+void runEventLoopBriefly() {
+    QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+const QString kRecording = QStringLiteral(PLUVARIN_SOURCE_DIR "/data/sonidospalabras/roma.wav");
+
+TEST(QtSoundPlayer, LoadsItsModuleOnlyForAnExistingFileAndSurvivesAnyFile) {
     testing::TempTree tree;
     tree.addFile(u"roto.wav"_qs, "RIFF not really a wave");
     // A valid wave of a tenth of a second of silence, played twice: the second stops the first.
@@ -100,13 +108,36 @@ TEST(QtSoundPlayer, PlaysNothingAndShowsNothingForMissingOrBrokenFiles) {
     wave.append(QByteArray(samples, '\x80'));
     tree.addFile(u"Silencio.wav"_qs, wave);
 
-    QtSoundPlayer player;
+    // The module the build places in the program folder.
+    QtSoundPlayer player(QStringLiteral(PLUVARIN_PROGRAM_DIR));
     player.play(tree.path(u"falta.wav"_qs));
+    EXPECT_FALSE(player.hasSoundModule()) << "a missing file loads no audio library";
     player.play(tree.path(u"roto.wav"_qs));
+    EXPECT_TRUE(player.hasSoundModule());
     player.play(tree.path(u"silencio.WAV"_qs));
     player.play(tree.path(u"silencio.WAV"_qs));
-    QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
+    player.play(kRecording);
+    player.play(tree.path(u"falta.wav"_qs)); // stops the recording
+    runEventLoopBriefly();
+    player.play(QStringLiteral(PLUVARIN_SOURCE_DIR "/data/sonidospalabras/ROMA.WAV"));
+    runEventLoopBriefly();
+    EXPECT_TRUE(player.hasSoundModule());
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+}
+
+TEST(QtSoundPlayer, WithoutALoadableModulePlaysNothingAndDoesNotFail) {
+    testing::TempTree empty;
+    testing::TempTree broken;
+    broken.addFile(u"pluvarin_sound.so"_qs, "not a library");
+    broken.addFile(u"pluvarin_sound.dll"_qs, "not a library");
+    for (const QString &folder : {empty.root(), broken.root(), empty.path(u"falta"_qs)}) {
+        SCOPED_TRACE(folder.toStdString());
+        QtSoundPlayer player(folder);
+        player.play(kRecording);
+        player.play(kRecording);
+        EXPECT_FALSE(player.hasSoundModule());
+    }
+    runEventLoopBriefly();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
 }
 
