@@ -1,9 +1,39 @@
 #include "drawing/image_box.h"
 
+#include "drawing/jpeg_top_left.h"
+
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
 namespace pluvarin {
+
+namespace {
+
+// A picture file's bytes, mapped rather than copied where the file allows it
+// (a picture among the program's resources is already in memory).
+class PictureBytes final {
+    Q_DISABLE_COPY_MOVE(PictureBytes)
+
+public:
+    explicit PictureBytes(const QString &path)
+        : m_file(path) {
+        if (!m_file.open(QIODevice::ReadOnly))
+            return;
+        if (const uchar *mapped = m_file.map(0, m_file.size()); mapped != nullptr)
+            m_bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped),
+                                              qsizetype(m_file.size()));
+        else
+            m_bytes = m_file.readAll();
+    }
+    const QByteArray &bytes() const { return m_bytes; }
+
+private:
+    QFile m_file; // keeps the mapping alive
+    QByteArray m_bytes;
+};
+
+} // namespace
 
 ImageBox::ImageBox(QWidget *parent)
     : QWidget(parent) {}
@@ -11,7 +41,9 @@ ImageBox::ImageBox(QWidget *parent)
 void ImageBox::SetPicturePath(const QString &path) {
     m_path = path;
     m_visiblePart = QPixmap();
-    m_pictureSize = QImageReader(path).size();
+    const PictureBytes picture(path);
+    const std::optional<QSize> jpeg = jpegSize(picture.bytes());
+    m_pictureSize = jpeg ? *jpeg : QImageReader(path).size();
     update();
 }
 
@@ -20,9 +52,15 @@ void ImageBox::decodeVisiblePart() {
     if (wanted.isEmpty() ||
         (m_visiblePart.width() >= wanted.width() && m_visiblePart.height() >= wanted.height()))
         return;
-    QImageReader reader(m_path);
-    reader.setClipRect(QRect(QPoint(0, 0), wanted));
-    QImage part = reader.read();
+    QImage part;
+    const PictureBytes picture(m_path);
+    if (std::optional<QImage> jpeg = decodeJpegTopLeft(picture.bytes(), wanted)) {
+        part = std::move(*jpeg);
+    } else {
+        QImageReader reader(m_path);
+        reader.setClipRect(QRect(QPoint(0, 0), wanted));
+        part = reader.read();
+    }
     // Converted in place, so the decoded picture is never held twice.
     if (!part.isNull())
         m_visiblePart = QPixmap::fromImage(std::move(part));
