@@ -36,10 +36,10 @@ public:
 
 private:
     QString m_programFolder;
-    // The sound module sits in the program folder.
+    // The sound and print modules sit in the program folder.
     QtSoundPlayer m_sound{m_programFolder};
     QtOutsideEditor m_editor;
-    QtPrinter m_printer;
+    QtPrinter m_printer{m_programFolder};
     QtQuestions m_questions;
     QtQuitter m_quitter;
     Services m_services{m_sound, m_editor, m_printer, m_questions, m_quitter};

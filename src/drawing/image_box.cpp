@@ -10,17 +10,20 @@ namespace pluvarin {
 
 namespace {
 
-// A picture file's bytes, mapped rather than copied where the file allows it
-// (a picture among the program's resources is already in memory).
-class PictureBytes final {
-    Q_DISABLE_COPY_MOVE(PictureBytes)
+// A JPEG picture file's bytes, for our own decoder; empty for any other file,
+// which QImageReader reads itself. A picture among the program's resources is
+// mapped rather than copied; a file on disk is read, so that a file cut short
+// while it is decoded cannot fault.
+class JpegBytes final {
+    Q_DISABLE_COPY_MOVE(JpegBytes)
 
 public:
-    explicit PictureBytes(const QString &path)
+    explicit JpegBytes(const QString &path)
         : m_file(path) {
-        if (!m_file.open(QIODevice::ReadOnly))
+        if (!m_file.open(QIODevice::ReadOnly) || m_file.peek(3) != "\xFF\xD8\xFF")
             return;
-        if (const uchar *mapped = m_file.map(0, m_file.size()); mapped != nullptr)
+        const uchar *mapped = path.startsWith(u':') ? m_file.map(0, m_file.size()) : nullptr;
+        if (mapped != nullptr)
             m_bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped),
                                               qsizetype(m_file.size()));
         else
@@ -41,8 +44,8 @@ ImageBox::ImageBox(QWidget *parent)
 void ImageBox::SetPicturePath(const QString &path) {
     m_path = path;
     m_visiblePart = QPixmap();
-    const PictureBytes picture(path);
-    const std::optional<QSize> jpeg = jpegSize(picture.bytes());
+    const JpegBytes jpegFile(path);
+    const std::optional<QSize> jpeg = jpegSize(jpegFile.bytes());
     m_pictureSize = jpeg ? *jpeg : QImageReader(path).size();
     update();
 }
@@ -53,8 +56,8 @@ void ImageBox::decodeVisiblePart() {
         (m_visiblePart.width() >= wanted.width() && m_visiblePart.height() >= wanted.height()))
         return;
     QImage part;
-    const PictureBytes picture(m_path);
-    if (std::optional<QImage> jpeg = decodeJpegTopLeft(picture.bytes(), wanted)) {
+    const JpegBytes jpegFile(m_path);
+    if (std::optional<QImage> jpeg = decodeJpegTopLeft(jpegFile.bytes(), wanted)) {
         part = std::move(*jpeg);
     } else {
         QImageReader reader(m_path);

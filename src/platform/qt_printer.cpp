@@ -1,17 +1,20 @@
+#include "platform/program_modules.h"
 #include "platform/qt_services.h"
-
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QTextDocument>
 
 namespace pluvarin {
 
+QtPrinter::QtPrinter(const QString &moduleFolder)
+    : m_moduleFolder(moduleFolder) {}
+
 void QtPrinter::print(const QTextDocument &document) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return;
-    QPrinter printer(info);
-    document.print(&printer);
+    if (!m_moduleTried) {
+        // Tried once: a missing or broken module means no printing for the whole run.
+        m_moduleTried = true;
+        m_print = reinterpret_cast<PrintOnDefaultPrinter>(
+            moduleFunction(m_moduleFolder, kPrintModule, kPrintOnDefaultPrinter));
+    }
+    if (m_print != nullptr)
+        m_print(&document);
 }
 
 } // namespace pluvarin

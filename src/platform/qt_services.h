@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/program_modules.h"
 #include "platform/services.h"
 #include "platform/sound_effect_player.h"
 
 #include <QString>
 #include <memory>
 
-class QLibrary;
 class QMessageBox;
 class QWidget;
 
@@ -32,12 +32,10 @@ public:
     bool hasSoundModule() const { return m_player != nullptr; }
 
 private:
-    void loadModule();
-
     QString m_moduleFolder;
-    // Made at the first sound, so a run without sounds loads no audio library.
-    std::unique_ptr<QLibrary> m_module;
-    // The module's player; QLibrary never unloads the module, so its code stays.
+    // The module is looked for at the first sound of an existing file, so a
+    // run without sounds loads no audio library.
+    bool m_moduleTried = false;
     std::unique_ptr<SoundEffectPlayer> m_player;
 };
 
@@ -53,13 +51,23 @@ public:
     void open(Kind kind, const QString &absolutePath) override;
 };
 
-// Prints on the system's default printer; with none, nothing happens and no message shows.
+// Prints on the system's default printer; with none, nothing happens and no
+// message shows. The printing lives in the print module, loaded from the
+// module folder at the first print; without a loadable module nothing prints.
 class QtPrinter final : public Printer {
     Q_DISABLE_COPY_MOVE(QtPrinter)
 
 public:
-    QtPrinter() = default;
+    // The folder that holds the print module: the program folder.
+    explicit QtPrinter(const QString &moduleFolder);
     void print(const QTextDocument &document) override;
+    // True once the module has been loaded.
+    bool hasPrintModule() const { return m_print != nullptr; }
+
+private:
+    QString m_moduleFolder;
+    bool m_moduleTried = false;
+    PrintOnDefaultPrinter m_print = nullptr;
 };
 
 // The question box: Yes and No, Yes the default, no icon, the program's title

@@ -1,8 +1,6 @@
 #include "platform/file_system.h"
+#include "platform/program_modules.h"
 #include "platform/qt_services.h"
-#include "platform/sound_effect_player.h"
-
-#include <QLibrary>
 
 namespace pluvarin {
 
@@ -17,19 +15,16 @@ void QtSoundPlayer::play(const QString &wavPath) {
     const std::optional<QString> resolved = resolvePath(wavPath);
     if (!resolved)
         return;
-    if (!m_player && !m_module)
-        loadModule();
+    if (!m_moduleTried) {
+        // Tried once: a missing or broken module means no sound for the whole run.
+        m_moduleTried = true;
+        const auto make = reinterpret_cast<MakeSoundEffectPlayer>(
+            moduleFunction(m_moduleFolder, kSoundModule, kMakeSoundEffectPlayer));
+        if (make != nullptr)
+            m_player.reset(make());
+    }
     if (m_player)
         m_player->play(*resolved);
-}
-
-void QtSoundPlayer::loadModule() {
-    // Tried once: a missing or broken module means no sound for the whole run.
-    m_module = std::make_unique<QLibrary>(m_moduleFolder + u'/' + QLatin1String(kSoundModuleName));
-    const auto make =
-        reinterpret_cast<MakeSoundEffectPlayer>(m_module->resolve(kMakeSoundEffectPlayer));
-    if (make != nullptr)
-        m_player.reset(make());
 }
 
 } // namespace pluvarin

@@ -4,9 +4,9 @@
 
 namespace pluvarin {
 
-// The player inside the sound module (pluvarin_sound beside the program). Qt
-// Multimedia and the audio libraries behind it load with that module on the
-// first sound, so a run without sounds never pays for them at start-up.
+// The player inside the sound module (program_modules.h). Qt Multimedia and the
+// audio libraries behind it load with that module on the first sound, so a run
+// without sounds never pays for them at start-up.
 class SoundEffectPlayer {
 public:
     virtual ~SoundEffectPlayer() = default;
@@ -18,10 +18,6 @@ public:
     virtual void play(const QString &storedPath) = 0;
 };
 
-// The module's file name without the platform's suffix, and its one entry
-// point: a function that makes a new player, which the caller then owns.
-inline constexpr char kSoundModuleName[] = "pluvarin_sound";
-inline constexpr char kMakeSoundEffectPlayer[] = "pluvarin_make_sound_effect_player";
 using MakeSoundEffectPlayer = SoundEffectPlayer *(*)();
 
 } // namespace pluvarin

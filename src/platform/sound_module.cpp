@@ -1,4 +1,5 @@
 // The sound module: the only code of the program that links Qt Multimedia.
+#include "platform/program_modules.h"
 #include "platform/sound_effect_player.h"
 
 #include <QSoundEffect>

@@ -145,8 +145,26 @@ TEST(QtPrinter, WithoutAPrinterPrintsNothingAndShowsNothing) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer; the test would print on it";
     QTextDocument document(u"Fotosíntesis"_qs);
-    QtPrinter printer;
+    QtPrinter printer(QStringLiteral(PLUVARIN_PROGRAM_DIR));
     printer.print(document);
+    EXPECT_TRUE(printer.hasPrintModule());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+}
+
+TEST(QtPrinter, WithoutALoadableModulePrintsNothingAndDoesNotFail) {
+    testing::TempTree empty;
+    testing::TempTree broken;
+    broken.addFile(u"pluvarin_print.so"_qs, "not a library");
+    broken.addFile(u"pluvarin_print.dll"_qs, "not a library");
+    QTextDocument document(u"Fotosíntesis"_qs);
+    for (const QString &folder : {empty.root(), broken.root()}) {
+        SCOPED_TRACE(folder.toStdString());
+        QtPrinter printer(folder);
+        printer.print(document);
+        printer.print(document);
+        EXPECT_FALSE(printer.hasPrintModule());
+    }
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
 }
