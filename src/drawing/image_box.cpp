@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QScreen>
+#include <system_error>
 
 namespace pluvarin {
 
@@ -44,9 +46,20 @@ ImageBox::ImageBox(QWidget *parent)
 void ImageBox::SetPicturePath(const QString &path) {
     m_path = path;
     m_visiblePart = QPixmap();
-    const JpegBytes jpegFile(path);
-    const std::optional<QSize> jpeg = jpegSize(jpegFile.bytes());
+    m_decodedAhead = {}; // waits for the picture before, if it is still decoding
+    const std::optional<QSize> jpeg = jpegSize(JpegBytes(path).bytes());
     m_pictureSize = jpeg ? *jpeg : QImageReader(path).size();
+    if (const QScreen *onScreen = screen(); jpeg && onScreen != nullptr) {
+        const QSize ahead = onScreen->size().boundedTo(*jpeg);
+        try {
+            m_decodedAhead = std::async(std::launch::async, [path, ahead] {
+                // The file is opened on the decoding thread, so no object crosses threads.
+                return decodeJpegTopLeft(JpegBytes(path).bytes(), ahead).value_or(QImage());
+            });
+        } catch (const std::system_error &) {
+            // No thread to spare: the part is decoded when it is first shown.
+        }
+    }
     update();
 }
 
@@ -56,13 +69,17 @@ void ImageBox::decodeVisiblePart() {
         (m_visiblePart.width() >= wanted.width() && m_visiblePart.height() >= wanted.height()))
         return;
     QImage part;
-    const JpegBytes jpegFile(m_path);
-    if (std::optional<QImage> jpeg = decodeJpegTopLeft(jpegFile.bytes(), wanted)) {
-        part = std::move(*jpeg);
-    } else {
-        QImageReader reader(m_path);
-        reader.setClipRect(QRect(QPoint(0, 0), wanted));
-        part = reader.read();
+    if (m_decodedAhead.valid())
+        part = m_decodedAhead.get();
+    if (part.width() < wanted.width() || part.height() < wanted.height()) {
+        const JpegBytes jpegFile(m_path);
+        if (std::optional<QImage> jpeg = decodeJpegTopLeft(jpegFile.bytes(), wanted)) {
+            part = std::move(*jpeg);
+        } else {
+            QImageReader reader(m_path);
+            reader.setClipRect(QRect(QPoint(0, 0), wanted));
+            part = reader.read();
+        }
     }
     // Converted in place, so the decoded picture is never held twice.
     if (!part.isNull())

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -120,25 +121,33 @@ TEST(DecodeJpegTopLeft, LeavesOtherAndBrokenPicturesToQt) {
     }
 }
 
+QString savedJpeg(const QTemporaryDir &folder, const QString &name, const QImage &picture) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(encoded(picture, "jpeg"));
+    return path;
+}
+
 TEST(ImageBox, ShowsAJpegPictureAsAFullDecodeWould) {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("fondo.jpg"));
-    const QImage picture = busyPicture({301, 157}, QImage::Format_RGB32);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(encoded(picture, "jpeg"));
-    file.close();
-
     ImageBox box;
+    // The second picture is set while the first may still be decoding ahead; it
+    // is larger than the screen, so a control larger than the screen decodes again.
+    const QSize screen = box.screen()->size();
+    box.SetPicturePath(
+        savedJpeg(folder, u"primero.jpg"_qs, busyPicture({301, 157}, QImage::Format_Grayscale8)));
+    const QString path = savedJpeg(folder, u"fondo.jpg"_qs,
+                                   busyPicture(screen + QSize(40, 30), QImage::Format_RGB32));
     box.SetPicturePath(path);
-    EXPECT_EQ(box.PictureSize(), QSize(301, 157));
-    for (const QSize size : {QSize(50, 40), QSize(120, 100), QSize(400, 300)}) {
+    EXPECT_EQ(box.PictureSize(), screen + QSize(40, 30));
+    const QImage full = QImage(path).convertToFormat(QImage::Format_RGB32);
+    for (const QSize size :
+         {QSize(50, 40), QSize(120, 100), screen + QSize(20, 10), screen + QSize(100, 100)}) {
         box.resize(size);
         const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage full = QImage(path).convertToFormat(QImage::Format_RGB32);
-        const QSize visible = size.boundedTo(full.size());
-        EXPECT_TRUE(shown.copy(QRect(QPoint(0, 0), visible)) ==
-                    full.copy(QRect(QPoint(0, 0), visible)))
+        const QRect visible(QPoint(0, 0), size.boundedTo(full.size()));
+        EXPECT_TRUE(shown.copy(visible) == full.copy(visible))
             << size.width() << "x" << size.height();
     }
 }
