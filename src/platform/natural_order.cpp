@@ -4,19 +4,26 @@
 #include <QString>
 #include <algorithm>
 #include <numeric>
-#include <utility>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace pluvarin {
 
 namespace {
 
-// A primary weight holds its group in the top byte and its value below, so
-// that every space sorts before every punctuation mark, and so on.
+// A name becomes one string of bytes that compares, byte by byte, in the
+// order of its levels: the base letters and numbers, a zero byte, the
+// accents, a zero byte, the leading zeros. Where the base letters differ, the
+// first level decides (a shorter name ends in the zero byte, below every
+// weight); where they are equal, the levels after it line up.
+
+// A primary weight: the group in the top three bits, the value (a code point,
+// at most 21 bits) below, written as three bytes, most significant first.
 enum class Group : char32_t { Space = 1, Punctuation, Symbol, Number, LatinLetter, OtherLetter };
 
 constexpr char32_t weight(Group group, char32_t value) {
-    return (char32_t(group) << 24) | (value & 0xFFFFFF);
+    return (char32_t(group) << 21) | (value & 0x1FFFFF);
 }
 
 // a..z two apart, so that ñ fits right after n.
@@ -25,15 +32,46 @@ constexpr char32_t latinWeight(char32_t lower) {
 }
 constexpr char32_t kEnyeWeight = latinWeight(U'n') + 1;
 constexpr char32_t kCombiningTilde = 0x0303;
+constexpr char32_t kMaxWeight = 0xFFFFFF;
 
-// What decides a name's place, level by level.
-struct SortKey {
-    // Base letters, numbers (their digit count, then their digits) and other characters.
-    std::vector<char32_t> primary;
-    // The accents as (index in primary, mark) pairs in order; most names have none.
-    std::vector<std::pair<std::size_t, char32_t>> accents;
-    // The leading zeros of each number, in order.
-    std::vector<qsizetype> leadingZeros;
+void appendWeight(std::string &bytes, char32_t value) {
+    bytes += char(value >> 16 & 0xFF);
+    bytes += char(value >> 8 & 0xFF);
+    bytes += char(value & 0xFF);
+}
+
+// The levels while a name is read; joined into one string at the end.
+struct Levels {
+    std::string primary;
+    std::size_t elements = 0;     // weights in primary
+    std::size_t lastAccentAt = 0; // element of the last accent, when there is one
+    // Per accent: 1, the element inverted (an accent sooner in the name weighs
+    // more, as the other name has none there), the mark. A zero byte ends them.
+    std::string accents;
+    // Per number: its leading zeros inverted, so that more zeros come first.
+    std::string zeros;
+
+    void push(char32_t w) {
+        appendWeight(primary, w);
+        ++elements;
+    }
+    char32_t last() const {
+        const auto at = primary.size() - 3;
+        return char32_t(uchar(primary[at])) << 16 | char32_t(uchar(primary[at + 1])) << 8 |
+               char32_t(uchar(primary[at + 2]));
+    }
+    void replaceLast(char32_t w) {
+        primary.resize(primary.size() - 3);
+        appendWeight(primary, w);
+    }
+    // An accent on the last element.
+    void accent(char32_t mark) {
+        accents += char(1);
+        appendWeight(accents,
+                     kMaxWeight - char32_t(std::min<std::size_t>(elements - 1, kMaxWeight)));
+        appendWeight(accents, mark);
+        lastAccentAt = elements;
+    }
 };
 
 // Latin letters without a canonical decomposition that still read as a
@@ -63,31 +101,30 @@ char32_t nonLetterWeight(char32_t c) {
 }
 
 // An accent belongs to the character before it; "n" with a combining tilde is ñ.
-void attachAccent(SortKey &key, char32_t mark) {
-    const std::size_t at = key.primary.size() - 1;
-    const bool firstAccentHere = key.accents.empty() || key.accents.back().first != at;
-    if (mark == kCombiningTilde && key.primary.back() == latinWeight(U'n') && firstAccentHere)
-        key.primary.back() = kEnyeWeight;
+void attachAccent(Levels &levels, char32_t mark) {
+    const bool firstAccentHere = levels.lastAccentAt != levels.elements;
+    if (mark == kCombiningTilde && firstAccentHere && levels.last() == latinWeight(U'n'))
+        levels.replaceLast(kEnyeWeight);
     else
-        key.accents.emplace_back(at, mark);
+        levels.accent(mark);
 }
 
-void appendCharacter(SortKey &key, char32_t c) {
+void appendCharacter(Levels &levels, char32_t c) {
     c = QChar::toCaseFolded(c);
     if (c >= U'a' && c <= U'z') {
-        key.primary.push_back(latinWeight(c));
+        levels.push(latinWeight(c));
         return;
     }
     if (c < 0x80) {
-        key.primary.push_back(nonLetterWeight(c));
+        levels.push(nonLetterWeight(c));
         return;
     }
     if (c == U'ñ') {
-        key.primary.push_back(kEnyeWeight);
+        levels.push(kEnyeWeight);
         return;
     }
-    if (isMark(c) && !key.primary.empty()) {
-        attachAccent(key, c);
+    if (isMark(c) && levels.elements > 0) {
+        attachAccent(levels, c);
         return;
     }
     if (QChar::decompositionTag(c) == QChar::Canonical) {
@@ -99,39 +136,41 @@ void appendCharacter(SortKey &key, char32_t c) {
                 part = QChar::surrogateToUcs4(char16_t(part), parts.at(i + 1).unicode());
                 ++i;
             }
-            appendCharacter(key, part);
+            appendCharacter(levels, part);
         }
         return;
     }
     for (const LetterVariant &variant : kLetterVariants) {
         if (variant.letter == c) {
-            key.primary.push_back(latinWeight(variant.first));
+            levels.push(latinWeight(variant.first));
             if (variant.second != 0)
-                key.primary.push_back(latinWeight(variant.second));
-            key.accents.emplace_back(key.primary.size() - 1, c);
+                levels.push(latinWeight(variant.second));
+            levels.accent(c);
             return;
         }
     }
-    key.primary.push_back(QChar::isLetter(c) ? weight(Group::OtherLetter, c) : nonLetterWeight(c));
+    levels.push(QChar::isLetter(c) ? weight(Group::OtherLetter, c) : nonLetterWeight(c));
 }
 
 // A run of digits: its count of significant digits (in two parts, so that any
 // length fits), then the digits, so that a longer number sorts after a shorter one.
-void appendNumber(SortKey &key, const std::vector<int> &digits) {
+void appendNumber(Levels &levels, const std::vector<int> &digits) {
     const auto firstSignificant =
         std::find_if(digits.begin(), digits.end(), [](int digit) { return digit != 0; });
     const auto significant = std::size_t(digits.end() - firstSignificant);
-    key.primary.push_back(weight(Group::Number, char32_t(significant >> 24)));
-    key.primary.push_back(weight(Group::Number, char32_t(significant)));
+    levels.push(weight(Group::Number, char32_t(significant >> 21)));
+    levels.push(weight(Group::Number, char32_t(significant)));
     for (auto digit = firstSignificant; digit != digits.end(); ++digit)
-        key.primary.push_back(weight(Group::Number, char32_t(*digit)));
-    key.leadingZeros.push_back(qsizetype(firstSignificant - digits.begin()));
+        levels.push(weight(Group::Number, char32_t(*digit)));
+    const auto zeros = std::size_t(firstSignificant - digits.begin());
+    appendWeight(levels.zeros, kMaxWeight - char32_t(std::min<std::size_t>(zeros, kMaxWeight)));
 }
 
-SortKey sortKey(QStringView name) {
-    SortKey key;
-    key.primary.reserve(std::size_t(name.size()) + 2);
-    std::vector<int> digits;
+// Appends the name's key to the bytes.
+void appendSortKey(std::string &bytes, QStringView name, std::vector<int> &digits) {
+    Levels levels;
+    levels.primary.reserve(std::size_t(name.size()) * 3 + 6);
+    digits.clear();
     for (qsizetype i = 0; i < name.size();) {
         char32_t c = name.at(i++).unicode();
         if (QChar::isHighSurrogate(c) && i < name.size() && name.at(i).isLowSurrogate())
@@ -142,59 +181,57 @@ SortKey sortKey(QStringView name) {
             continue;
         }
         if (!digits.empty()) {
-            appendNumber(key, digits);
+            appendNumber(levels, digits);
             digits.clear();
         }
-        appendCharacter(key, c);
+        appendCharacter(levels, c);
     }
     if (!digits.empty())
-        appendNumber(key, digits);
+        appendNumber(levels, digits);
+    bytes += levels.primary;
+    bytes += '\0';
+    bytes += levels.accents;
+    bytes += '\0';
+    bytes += levels.zeros;
+}
+
+std::string sortKey(QStringView name) {
+    std::string key;
+    std::vector<int> digits;
+    appendSortKey(key, name, digits);
     return key;
 }
 
-template<typename T> int sign(const T &a, const T &b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-int compareKeys(const SortKey &a, const SortKey &b) {
-    if (const int byBase = sign(a.primary, b.primary); byBase != 0)
-        return byBase;
-    // With equal base letters, the first letter that differs in accents decides,
-    // and a letter without an accent comes first: the name whose next accent
-    // sits earlier has an accent where the other has none.
-    const auto [accentA, accentB] =
-        std::mismatch(a.accents.begin(), a.accents.end(), b.accents.begin(), b.accents.end());
-    if (accentA != a.accents.end() || accentB != b.accents.end()) {
-        if (accentA == a.accents.end())
-            return -1;
-        if (accentB == b.accents.end())
-            return 1;
-        if (accentA->first != accentB->first)
-            return accentA->first < accentB->first ? 1 : -1;
-        return sign(accentA->second, accentB->second);
-    }
-    // More leading zeros first, as "02" before "2" in raw text.
-    return -sign(a.leadingZeros, b.leadingZeros);
+int sign(int value) {
+    return (value > 0) - (value < 0);
 }
 
 } // namespace
 
 int compareNaturally(QStringView a, QStringView b) {
-    if (const int byKey = compareKeys(sortKey(a), sortKey(b)); byKey != 0)
-        return byKey;
-    return sign(a.compare(b), 0);
+    if (const int byKey = sortKey(a).compare(sortKey(b)); byKey != 0)
+        return sign(byKey);
+    return sign(a.compare(b));
 }
 
 void sortNaturally(QStringList &names) {
-    // Keys once per name: a media folder holds 100,000 files.
-    std::vector<SortKey> keys;
-    keys.reserve(std::size_t(names.size()));
-    for (const QString &name : std::as_const(names))
-        keys.push_back(sortKey(name));
+    // All keys in one buffer, made once per name: a media folder holds 100,000 files.
+    std::string bytes;
+    std::vector<std::size_t> ends;
+    ends.reserve(std::size_t(names.size()));
+    std::vector<int> digits;
+    for (const QString &name : std::as_const(names)) {
+        appendSortKey(bytes, name, digits);
+        ends.push_back(bytes.size());
+    }
+    const auto keyOf = [&](qsizetype index) {
+        const std::size_t start = index == 0 ? 0 : ends[std::size_t(index) - 1];
+        return std::string_view(bytes).substr(start, ends[std::size_t(index)] - start);
+    };
     std::vector<qsizetype> order(std::size_t(names.size()));
     std::iota(order.begin(), order.end(), qsizetype(0));
     std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        if (const int byKey = compareKeys(keys[std::size_t(a)], keys[std::size_t(b)]); byKey != 0)
+        if (const int byKey = keyOf(a).compare(keyOf(b)); byKey != 0)
             return byKey < 0;
         return names.at(a) < names.at(b);
     });
