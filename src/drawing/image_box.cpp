@@ -71,7 +71,11 @@ void ImageBox::decodeVisiblePart() {
     QImage part;
     if (m_decodedAhead.valid())
         part = m_decodedAhead.get();
-    if (part.width() < wanted.width() || part.height() < wanted.height()) {
+    if (part.width() >= wanted.width() && part.height() >= wanted.height()) {
+        // The screen's part may be larger than the control: keep only what it shows.
+        if (part.size() != wanted)
+            part = part.copy(QRect(QPoint(0, 0), wanted));
+    } else {
         const JpegBytes jpegFile(m_path);
         if (std::optional<QImage> jpeg = decodeJpegTopLeft(jpegFile.bytes(), wanted)) {
             part = std::move(*jpeg);
@@ -84,6 +88,14 @@ void ImageBox::decodeVisiblePart() {
     // Converted in place, so the decoded picture is never held twice.
     if (!part.isNull())
         m_visiblePart = QPixmap::fromImage(std::move(part));
+}
+
+void ImageBox::showEvent(QShowEvent *event) {
+    // The control has its size now, and the window has not yet made its
+    // backing store: cutting the part decoded ahead down here adds nothing to
+    // the memory the first painting needs.
+    decodeVisiblePart();
+    QWidget::showEvent(event);
 }
 
 void ImageBox::paintEvent(QPaintEvent *) {

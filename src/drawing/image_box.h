@@ -26,10 +26,12 @@ public:
     QSize PictureSize() const { return m_pictureSize; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Decodes the part of the picture that the control's current size can show.
+    // Decodes the part of the picture that the control's current size can show,
+    // or takes it from the part decoded ahead, cut down to that size.
     void decodeVisiblePart();
 
     QString m_path;
