@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QScreen>
-#include <system_error>
 
 namespace pluvarin {
 
@@ -46,20 +44,8 @@ ImageBox::ImageBox(QWidget *parent)
 void ImageBox::SetPicturePath(const QString &path) {
     m_path = path;
     m_visiblePart = QPixmap();
-    m_decodedAhead = {}; // waits for the picture before, if it is still decoding
     const std::optional<QSize> jpeg = jpegSize(JpegBytes(path).bytes());
     m_pictureSize = jpeg ? *jpeg : QImageReader(path).size();
-    if (const QScreen *onScreen = screen(); jpeg && onScreen != nullptr) {
-        const QSize ahead = onScreen->size().boundedTo(*jpeg);
-        try {
-            m_decodedAhead = std::async(std::launch::async, [path, ahead] {
-                // The file is opened on the decoding thread, so no object crosses threads.
-                return decodeJpegTopLeft(JpegBytes(path).bytes(), ahead).value_or(QImage());
-            });
-        } catch (const std::system_error &) {
-            // No thread to spare: the part is decoded when it is first shown.
-        }
-    }
     update();
 }
 
@@ -69,21 +55,13 @@ void ImageBox::decodeVisiblePart() {
         (m_visiblePart.width() >= wanted.width() && m_visiblePart.height() >= wanted.height()))
         return;
     QImage part;
-    if (m_decodedAhead.valid())
-        part = m_decodedAhead.get();
-    if (part.width() >= wanted.width() && part.height() >= wanted.height()) {
-        // The screen's part may be larger than the control: keep only what it shows.
-        if (part.size() != wanted)
-            part = part.copy(QRect(QPoint(0, 0), wanted));
+    const JpegBytes jpegFile(m_path);
+    if (std::optional<QImage> jpeg = decodeJpegTopLeft(jpegFile.bytes(), wanted)) {
+        part = std::move(*jpeg);
     } else {
-        const JpegBytes jpegFile(m_path);
-        if (std::optional<QImage> jpeg = decodeJpegTopLeft(jpegFile.bytes(), wanted)) {
-            part = std::move(*jpeg);
-        } else {
-            QImageReader reader(m_path);
-            reader.setClipRect(QRect(QPoint(0, 0), wanted));
-            part = reader.read();
-        }
+        QImageReader reader(m_path);
+        reader.setClipRect(QRect(QPoint(0, 0), wanted));
+        part = reader.read();
     }
     // Converted in place, so the decoded picture is never held twice.
     if (!part.isNull())
@@ -91,9 +69,8 @@ void ImageBox::decodeVisiblePart() {
 }
 
 void ImageBox::showEvent(QShowEvent *event) {
-    // The control has its size now, and the window has not yet made its
-    // backing store: cutting the part decoded ahead down here adds nothing to
-    // the memory the first painting needs.
+    // The control has its size now, and the window has not yet made its backing
+    // store: decoding here keeps the two from being held at the same peak.
     decodeVisiblePart();
     QWidget::showEvent(event);
 }

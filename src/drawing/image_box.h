@@ -3,16 +3,13 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
-#include <future>
 
 namespace pluvarin {
 
 // An image control: shows a picture at its natural size from the top-left
 // corner, never stretched, cut off by the control's edges. Only the part the
 // control can show is decoded, so a large picture on a small control costs
-// little memory. A JPEG picture starts decoding on another thread as soon as
-// it is set, for the part the screen could show, while the window around it
-// is still being built.
+// little memory.
 class ImageBox final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ImageBox)
@@ -30,15 +27,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Decodes the part of the picture that the control's current size can show,
-    // or takes it from the part decoded ahead, cut down to that size.
+    // Decodes the part of the picture that the control's current size can show.
     void decodeVisiblePart();
 
     QString m_path;
     QSize m_pictureSize;
     QPixmap m_visiblePart;
-    // The part decoded ahead; destroying it waits for the decoding thread.
-    std::future<QImage> m_decodedAhead;
 };
 
 } // namespace pluvarin

@@ -132,8 +132,8 @@ QString savedJpeg(const QTemporaryDir &folder, const QString &name, const QImage
 TEST(ImageBox, ShowsAJpegPictureAsAFullDecodeWould) {
     QTemporaryDir folder;
     ImageBox box;
-    // The second picture is set while the first may still be decoding ahead; it
-    // is larger than the screen, so a control larger than the screen decodes again.
+    // A second picture replaces the first; it is larger than the screen, and a
+    // control larger than the screen shows as much of it as it can.
     const QSize screen = box.screen()->size();
     box.SetPicturePath(
         savedJpeg(folder, u"primero.jpg"_qs, busyPicture({301, 157}, QImage::Format_Grayscale8)));
