@@ -1,5 +1,7 @@
 #include "viewer/rtf/rtf_parser.h"
 
+#include "viewer/rtf/rtf_characters.h"
+
 #include <QTextDocument>
 #include <algorithm>
 #include <limits>
@@ -9,28 +11,10 @@ namespace {
 
 constexpr qsizetype kMaxControlWordLength = 32;
 
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Printable ASCII that is plain text in every destination.
 bool isPlainText(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 0x20 && byte < 0x80 && c != '\\' && c != '{' && c != '}';
-}
-
-int hexDigit(char c) {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace

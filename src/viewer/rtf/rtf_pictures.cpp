@@ -1,5 +1,7 @@
 #include "viewer/rtf/rtf_pictures.h"
 
+#include "viewer/rtf/rtf_characters.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
@@ -12,16 +14,6 @@ namespace {
 constexpr qint64 kMaxDecodedPixels = qint64{16} << 20;
 constexpr qint64 kMaxAllDecodedPixels = qint64{64} << 20;
 constexpr int kMaxFailures = 32;
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -51,7 +43,7 @@ void PictureCollector::appendHex(QByteArrayView text) {
     if (!reserve((text.size() + 1) / 2))
         return;
     for (const char c : text) {
-        const int value = hexValue(c);
+        const int value = hexDigit(c);
         if (value < 0)
             continue;
         if (m_highNibble < 0) {
