@@ -1,8 +1,12 @@
 #include "bench_support.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <map>
 
 namespace pluvarin::bench {
 
@@ -40,6 +44,30 @@ QString generatedNoteText(qsizetype bytes)
         lineInSection = (lineInSection + 1) % 40;
     }
     return text;
+}
+
+const QString &cachedNoteText(qsizetype bytes)
+{
+    static std::map<qsizetype, QString> texts;
+    auto found = texts.find(bytes);
+    if (found == texts.end())
+        found = texts.emplace(bytes, generatedNoteText(bytes)).first;
+    return found->second;
+}
+
+void clickListItem(QListWidget &list, const QString &text)
+{
+    QListWidgetItem *item = list.findItems(text, Qt::MatchExactly).value(0);
+    if (item == nullptr)
+        return;
+    const QPointF point(list.visualItemRect(item).center());
+    const QPointF global(list.viewport()->mapToGlobal(point));
+    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &release);
 }
 
 void processPendingPaints()

@@ -8,49 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QStringConverter>
 #include <benchmark/benchmark.h>
 
 namespace pluvarin {
 namespace {
 
 constexpr qsizetype kMegabyte = 1024 * 1024;
-
-// RTF of the generated text: headings bold 14 pt, every seventh word red italics.
-QByteArray generatedRtf(qsizetype textBytes) {
-    QStringEncoder cp1252("windows-1252");
-    const auto escaped = [&cp1252](const QString &text) {
-        QByteArray out;
-        for (const char byte : QByteArray(cp1252.encode(text))) {
-            const auto unit = static_cast<unsigned char>(byte);
-            if (unit >= 0x80)
-                out += "\\'" + QByteArray::number(unit, 16);
-            else if (byte == '\\' || byte == '{' || byte == '}')
-                out += '\\' + QByteArray(1, byte);
-            else
-                out += byte;
-        }
-        return out;
-    };
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-                     "{\\colortbl;\\red0\\green0\\blue0;\\red192\\green0\\blue0;}\n";
-    const QString text = bench::generatedNoteText(textBytes);
-    for (const QStringView line : QStringTokenizer(text, u'\n', Qt::SkipEmptyParts)) {
-        rtf += "\\pard\\plain\\f0\\fs24 ";
-        if (line.contains(u".- ")) {
-            rtf += "{\\b\\fs28 " + escaped(line.toString()) + "}";
-        } else {
-            qsizetype index = 0;
-            for (const QStringView word : QStringTokenizer(line, u' ')) {
-                const QByteArray bytes = escaped(word.toString()) + ' ';
-                rtf += index++ % 7 == 3 ? "{\\i\\cf2\\fs24 " + bytes + "}" : bytes;
-            }
-        }
-        rtf += "\\par\n";
-    }
-    return rtf + "}";
-}
 
 // Services that do nothing: opening a note uses none of them.
 struct IdleServices final : SoundPlayer, OutsideEditor, Printer, Questions, Quitter {
@@ -80,25 +43,11 @@ const OpenNoteLibrary &library() {
         };
         write(QStringLiteral("nota10.txt"), bench::generatedNoteText(10 * kMegabyte).toUtf8());
         write(QStringLiteral("nota1.txt"), bench::generatedNoteText(kMegabyte).toUtf8());
-        // About 4.3 MB of text makes an RTF file of about 5 MB.
-        write(QStringLiteral("nota5.rtf"), generatedRtf(43 * kMegabyte / 10));
+        // The same 5 MB RTF note as the viewer's benchmark and its HTML baseline.
+        write(QStringLiteral("nota5.rtf"), bench::formattedNoteRtf(26 * kMegabyte / 10));
         return OpenNoteLibrary{program, topic};
     }();
     return made;
-}
-
-// A left click on the named file of the list, as the user gives it.
-void clickFile(QListWidget &list, const QString &name) {
-    QListWidgetItem *item = list.findItems(name, Qt::MatchExactly).value(0);
-    if (item == nullptr)
-        return;
-    const QPointF point(list.visualItemRect(item).center());
-    QMouseEvent press(QEvent::MouseButtonPress, point, list.viewport()->mapToGlobal(point),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list.viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, point, list.viewport()->mapToGlobal(point),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list.viewport(), &release);
 }
 
 void openNote(benchmark::State &state, const QString &fileName) {
@@ -116,7 +65,7 @@ void openNote(benchmark::State &state, const QString &fileName) {
     bench::processPendingPaints();
     auto *file1 = form.findChild<QListWidget *>(QStringLiteral("File1"));
     for (auto _ : state) {
-        clickFile(*file1, fileName);
+        bench::clickListItem(*file1, fileName);
         bench::processPendingPaints();
     }
     if (form.state().NoteFileName != fileName)

@@ -5,11 +5,9 @@
 
 #include <QFile>
 #include <QRandomGenerator>
-#include <QStringConverter>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
-#include <map>
 #include <vector>
 
 namespace pluvarin {
@@ -17,14 +15,6 @@ namespace {
 
 constexpr qsizetype kMegabyte = 1024 * 1024;
 constexpr QSize kViewerSize(1000, 700);
-
-const QString &noteText(qsizetype bytes) {
-    static std::map<qsizetype, QString> texts;
-    auto found = texts.find(bytes);
-    if (found == texts.end())
-        found = texts.emplace(bytes, bench::generatedNoteText(bytes)).first;
-    return found->second;
-}
 
 // Paints the text view once, as the user would see it after the operation.
 void paintOnce(QTextEdit &edit) {
@@ -34,7 +24,7 @@ void paintOnce(QTextEdit &edit) {
 
 // Loading a plain-text note the way the main window does it.
 void loadPlainText(benchmark::State &state, qsizetype bytes) {
-    const QString &text = noteText(bytes);
+    const QString &text = bench::cachedNoteText(bytes);
     RichTextViewer viewer;
     viewer.resize(kViewerSize);
     viewer.show();
@@ -54,7 +44,7 @@ void loadPlainText(benchmark::State &state, qsizetype bytes) {
 }
 
 void baselineSetPlainText(benchmark::State &state, qsizetype bytes) {
-    const QString &text = noteText(bytes);
+    const QString &text = bench::cachedNoteText(bytes);
     QTextEdit edit;
     edit.resize(kViewerSize);
     edit.show();
@@ -66,95 +56,9 @@ void baselineSetPlainText(benchmark::State &state, qsizetype bytes) {
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-// One run of text with its formats; a note is a list of paragraphs of runs.
-struct Run {
-    QString text;
-    bool bold = false;
-    bool italic = false;
-    bool red = false;
-    int points = 12;
-};
-using Paragraph = std::vector<Run>;
-
-// Headings in bold 14 pt, every seventh word in red italics, the rest plain.
-std::vector<Paragraph> formattedNote(qsizetype bytes) {
-    std::vector<Paragraph> note;
-    for (const QString &line : noteText(bytes).split(u'\n', Qt::SkipEmptyParts)) {
-        Paragraph paragraph;
-        if (line.contains(QStringLiteral(".- "))) {
-            paragraph.push_back({line, true, false, false, 14});
-        } else {
-            const QStringList words = line.split(u' ');
-            QString plain;
-            for (qsizetype i = 0; i < words.size(); ++i) {
-                const QString word = words.at(i) + (i + 1 < words.size() ? u" "_qs : QString());
-                if (i % 7 == 3) {
-                    paragraph.push_back({plain});
-                    paragraph.push_back({word, false, true, true, 12});
-                    plain.clear();
-                } else {
-                    plain += word;
-                }
-            }
-            paragraph.push_back({plain});
-        }
-        note.push_back(paragraph);
-    }
-    return note;
-}
-
-QByteArray rtfOf(const std::vector<Paragraph> &note) {
-    QStringEncoder cp1252("windows-1252");
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-                     "{\\colortbl;\\red0\\green0\\blue0;\\red192\\green0\\blue0;}\n";
-    for (const Paragraph &paragraph : note) {
-        rtf += "\\pard\\plain\\f0\\fs24 ";
-        for (const Run &run : paragraph) {
-            rtf += "{";
-            if (run.bold)
-                rtf += "\\b";
-            if (run.italic)
-                rtf += "\\i";
-            if (run.red)
-                rtf += "\\cf2";
-            rtf += "\\fs" + QByteArray::number(run.points * 2) + ' ';
-            for (const char byte : QByteArray(cp1252.encode(run.text))) {
-                const auto unit = static_cast<unsigned char>(byte);
-                if (unit >= 0x80)
-                    rtf += "\\'" + QByteArray::number(unit, 16);
-                else if (byte == '\\' || byte == '{' || byte == '}')
-                    rtf += '\\' + QByteArray(1, byte);
-                else
-                    rtf += byte;
-            }
-            rtf += "}";
-        }
-        rtf += "\\par\n";
-    }
-    rtf += "}";
-    return rtf;
-}
-
-QString htmlOf(const std::vector<Paragraph> &note) {
-    QString html = QStringLiteral("<html><body style=\"font-family:Arial; font-size:12pt\">\n");
-    for (const Paragraph &paragraph : note) {
-        html += u"<p>"_qs;
-        for (const Run &run : paragraph) {
-            html += QStringLiteral("<span style=\"font-size:%1pt%2%3%4\">")
-                        .arg(run.points)
-                        .arg(run.bold ? u"; font-weight:700"_qs : QString())
-                        .arg(run.italic ? u"; font-style:italic"_qs : QString())
-                        .arg(run.red ? u"; color:#c00000"_qs : QString());
-            html += run.text.toHtmlEscaped() + u"</span>"_qs;
-        }
-        html += u"</p>\n"_qs;
-    }
-    return html + u"</body></html>"_qs;
-}
-
 void loadRtf(benchmark::State &state, qsizetype textBytes) {
     const QString path = bench::scratchFolder().filePath(QStringLiteral("nota_grande.rtf"));
-    const QByteArray rtf = rtfOf(formattedNote(textBytes));
+    const QByteArray rtf = bench::formattedNoteRtf(textBytes);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
         state.SkipWithError("cannot write the RTF file");
@@ -175,7 +79,7 @@ void loadRtf(benchmark::State &state, qsizetype textBytes) {
 }
 
 void baselineSetHtml(benchmark::State &state, qsizetype textBytes) {
-    const QString html = htmlOf(formattedNote(textBytes));
+    const QString html = bench::formattedNoteHtml(textBytes);
     QTextEdit edit;
     edit.resize(kViewerSize);
     edit.show();
@@ -191,7 +95,7 @@ void baselineSetHtml(benchmark::State &state, qsizetype textBytes) {
 // optionally only within the first or the last hundredth of the text.
 void mapPosition(benchmark::State &state, qsizetype bytes, int region) {
     QTextDocument document;
-    document.setPlainText(noteText(bytes));
+    document.setPlainText(bench::cachedNoteText(bytes));
     const PlainTextModel model = buildPlainTextModel(document);
     const PositionMap &map = model.map;
     constexpr int kConversions = 10000;
@@ -223,7 +127,7 @@ void mapPosition(benchmark::State &state, qsizetype bytes, int region) {
 // Searching a 10 MB note for a word it does not hold, once the folded text is cached.
 void findText(benchmark::State &state, qsizetype bytes) {
     RichTextViewer viewer;
-    viewer.SetPlainText(noteText(bytes));
+    viewer.SetPlainText(bench::cachedNoteText(bytes));
     const qint32 length = qint32(viewer.PlainText().size());
     viewer.FindText(QStringLiteral("warm"), 0, length, RichTextViewer::kFindNoSelect);
     for (auto _ : state) {
@@ -233,7 +137,7 @@ void findText(benchmark::State &state, qsizetype bytes) {
 }
 
 void baselineIndexOf(benchmark::State &state, qsizetype bytes) {
-    const QString &text = noteText(bytes);
+    const QString &text = bench::cachedNoteText(bytes);
     for (auto _ : state)
         benchmark::DoNotOptimize(text.indexOf(QStringLiteral("fotosíntesis verde")));
 }

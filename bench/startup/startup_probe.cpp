@@ -4,11 +4,11 @@
 // --open-note NAME      clicks that file of the first topic before quitting;
 // --stay                keeps the window open instead, to look at it.
 #include "app/start_up.h"
+#include "bench_support.h"
 #include "shared/paths.h"
 
 #include <QApplication>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QStringList>
 #include <QTimer>
 #include <iostream>
@@ -18,20 +18,6 @@ namespace {
 QString optionValue(const QStringList &arguments, const QString &option) {
     const qsizetype at = arguments.indexOf(option);
     return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
-}
-
-void clickFile(QListWidget &list, const QString &name) {
-    QListWidgetItem *item = list.findItems(name, Qt::MatchExactly).value(0);
-    if (item == nullptr)
-        return;
-    const QPointF point(list.visualItemRect(item).center());
-    const QPointF global(list.viewport()->mapToGlobal(point));
-    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(list.viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(list.viewport(), &release);
 }
 
 } // namespace
@@ -58,7 +44,7 @@ int main(int argc, char **argv) {
         if (!note.isEmpty()) {
             auto *file1 = program.mainWindow().findChild<QListWidget *>(QStringLiteral("File1"));
             if (file1 != nullptr)
-                clickFile(*file1, note);
+                pluvarin::bench::clickListItem(*file1, note);
             if (program.mainWindow().state().NoteFileName != note) {
                 std::cerr << "the note was not opened\n";
                 QApplication::exit(1);
