@@ -5,7 +5,7 @@
 
 namespace pluvarin {
 
-// Place and size of a control in twips, single precision, kept exactly as set.
+// Place and size of a control or a window in twips, single precision, kept exactly as set.
 struct ControlTwips {
     float Left = 0;
     float Top = 0;
@@ -39,14 +39,7 @@ struct MainWindowGeometry {
 };
 
 // The window's own place and size in twips.
-struct WindowTwips {
-    float Left = 0;
-    float Top = 0;
-    float Width = 0;
-    float Height = 0;
-
-    friend bool operator==(const WindowTwips &, const WindowTwips &) = default;
-};
+using WindowTwips = ControlTwips;
 
 // The full size of the main viewer, recorded once by the layout.
 struct ViewerSize {
