@@ -10,6 +10,7 @@ build="$root/build/fuzz"
 work="$build/corpus-work"
 findings="$build/findings"
 
+"$root/scripts/install-deps.sh" --fuzz
 cmake --preset fuzz -S "$root" >/dev/null
 cmake --build "$build" --target rtf_fuzzer -j2
 mkdir -p "$work" "$findings"
