@@ -22,14 +22,22 @@ void paintOnce(QTextEdit &edit) {
     bench::processPendingPaints();
 }
 
+// A viewer shown at the benchmark size, painted once before the clock starts.
+struct ShownViewer {
+    ShownViewer() {
+        viewer.resize(kViewerSize);
+        viewer.show();
+        bench::processPendingPaints();
+    }
+    RichTextViewer viewer;
+    QTextEdit *edit = viewer.findChild<QTextEdit *>();
+};
+
 // Loading a plain-text note the way the main window does it.
 void loadPlainText(benchmark::State &state, qsizetype bytes) {
     const QString &text = bench::cachedNoteText(bytes);
-    RichTextViewer viewer;
-    viewer.resize(kViewerSize);
-    viewer.show();
-    QTextEdit &edit = *viewer.findChild<QTextEdit *>();
-    bench::processPendingPaints();
+    ShownViewer shown;
+    RichTextViewer &viewer = shown.viewer;
     for (auto _ : state) {
         viewer.SetPlainText(text);
         viewer.SetSelectionStart(0);
@@ -38,7 +46,7 @@ void loadPlainText(benchmark::State &state, qsizetype bytes) {
         viewer.SetSelectionColor(Qt::black);
         viewer.SetSelectionStart(0);
         viewer.SetSelectionLength(0);
-        paintOnce(edit);
+        paintOnce(*shown.edit);
     }
     state.SetBytesProcessed(state.iterations() * bytes);
 }
@@ -65,15 +73,12 @@ void loadRtf(benchmark::State &state, qsizetype textBytes) {
         return;
     }
     file.close();
-    RichTextViewer viewer;
-    viewer.resize(kViewerSize);
-    viewer.show();
-    QTextEdit &edit = *viewer.findChild<QTextEdit *>();
-    bench::processPendingPaints();
+    ShownViewer shown;
+    RichTextViewer &viewer = shown.viewer;
     for (auto _ : state) {
         if (!viewer.LoadRtfFile(path, 0))
             state.SkipWithError("the RTF file did not load");
-        paintOnce(edit);
+        paintOnce(*shown.edit);
     }
     state.counters["rtf_MB"] = double(rtf.size()) / kMegabyte;
 }
