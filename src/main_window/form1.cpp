@@ -45,7 +45,7 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour) 
 QSizeF primaryScreenTwips() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
-    return QSizeF(pixels) * 15.0;
+    return QSizeF(pixels) * kTwipsPerPixel;
 }
 
 } // namespace
@@ -241,10 +241,10 @@ void Form1::createAboutPanel() {
 }
 
 void Form1::setDesignGeometry() {
-    const float comboTwips = static_cast<float>(m_combo1->sizeHint().height() * 15);
+    const float comboTwips = static_cast<float>(m_combo1->sizeHint().height() * kTwipsPerPixel);
     m_geometry = designGeometry(comboTwips);
-    m_geometry.Combo2.Height = static_cast<float>(m_combo2->sizeHint().height() * 15);
-    m_geometry.Combo3.Height = static_cast<float>(m_combo3->sizeHint().height() * 15);
+    m_geometry.Combo2.Height = static_cast<float>(m_combo2->sizeHint().height() * kTwipsPerPixel);
+    m_geometry.Combo3.Height = static_cast<float>(m_combo3->sizeHint().height() * kTwipsPerPixel);
     placeControls();
 }
 

@@ -109,11 +109,6 @@ MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float screen
     return layout;
 }
 
-int twipsToPixels(double twips) {
-    // Held well inside int so that no length, however odd, overflows the conversion.
-    return static_cast<int>(std::clamp(roundHalfEven(twips / 15.0), -1.0e9, 1.0e9));
-}
-
 QRect pixelRectOf(const ControlTwips &control) {
     return {twipsToPixels(control.Left), twipsToPixels(control.Top), twipsToPixels(control.Width),
             twipsToPixels(control.Height)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/rounding.h"
+
 #include <QRect>
 #include <QtGlobal>
 
@@ -69,8 +71,6 @@ WindowTwips centreThenEnlarge(WindowTwips window, float screenWidth, float scree
 MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float screenWidth,
                                   float screenHeight);
 
-// Twips to device-independent pixels, 15 twips to the pixel, rounded half to even.
-int twipsToPixels(double twips);
 // A control's rectangle in pixels; each edge value is converted on its own.
 QRect pixelRectOf(const ControlTwips &control);
 

@@ -1,5 +1,6 @@
 #include "shared/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,11 @@ double roundHalfEven(double value)
 qint64 halve(double value)
 {
     return static_cast<qint64>(roundHalfEven(value)) / 2;
+}
+
+int twipsToPixels(double twips)
+{
+    return static_cast<int>(std::clamp(roundHalfEven(twips / kTwipsPerPixel), -1.0e9, 1.0e9));
 }
 
 qint16 roundToInt16(double value)

@@ -11,6 +11,13 @@ double roundHalfEven(double value);
 // (toward zero). 575 -> 287, 575.5 -> 288, 574.5 -> 287, -7 -> -3.
 qint64 halve(double value);
 
+// Window and control lengths are kept in twips; the screen shows 15 of them a pixel.
+inline constexpr double kTwipsPerPixel = 15.0;
+
+// Twips to whole pixels, rounded half to even and held well inside int, so that no
+// length, however odd, overflows the conversion.
+int twipsToPixels(double twips);
+
 // Rounds half to even into a signed 16-bit value; values past the range are held at its ends.
 qint16 roundToInt16(double value);
 

@@ -24,7 +24,6 @@ namespace pluvarin {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 constexpr int kDefaultPointSize = 12;
 // Formatting more characters than this at once relayouts lazily.
 constexpr int kLargeSelection = 10000;
@@ -297,11 +296,8 @@ void RichTextViewer::Private::mergeIntoSelection(const QTextCharFormat &format) 
 }
 
 void RichTextViewer::Private::applyGeometry() {
-    const auto pixels = [](float twips) {
-        return int(roundHalfEven(twips / kTwipsPerPixel));
-    };
-    q->setGeometry(pixels(left), pixels(top), std::max(0, pixels(width)),
-                   std::max(0, pixels(height)));
+    q->setGeometry(twipsToPixels(left), twipsToPixels(top), std::max(0, twipsToPixels(width)),
+                   std::max(0, twipsToPixels(height)));
 }
 
 RichTextViewer::RichTextViewer(QWidget *parent)

@@ -1,5 +1,6 @@
 #include "viewer/rtf/rtf_document_builder.h"
 
+#include "shared/rounding.h"
 #include "viewer/rtf/rtf_tables.h"
 
 #include <QImage>
@@ -13,7 +14,6 @@
 namespace pluvarin::rtf {
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 // Indents beyond 22 inches only push the text out of sight.
 constexpr int kMaxIndentTwips = 31680;
 

@@ -1,5 +1,6 @@
 #include "viewer/rtf/rtf_pictures.h"
 
+#include "shared/rounding.h"
 #include "viewer/rtf/rtf_characters.h"
 
 #include <QBuffer>
@@ -88,7 +89,6 @@ QImage PictureCollector::finish() {
 }
 
 QSizeF PictureCollector::displaySize(const QImage &image) const {
-    constexpr double kTwipsPerPixel = 15.0;
     double width = m_goalWidth > 0 ? m_goalWidth / kTwipsPerPixel : image.width();
     double height = m_goalHeight > 0 ? m_goalHeight / kTwipsPerPixel : image.height();
     width *= std::clamp(m_scaleX, 1, 1000) / 100.0;

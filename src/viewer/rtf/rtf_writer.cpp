@@ -1,5 +1,7 @@
 #include "viewer/rtf/rtf_writer.h"
 
+#include "shared/rounding.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
@@ -13,8 +15,6 @@
 
 namespace pluvarin::rtf {
 namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
 
 QString familyOf(const QTextCharFormat &format) {
     const QStringList families = format.fontFamilies().toStringList();
