@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -66,8 +65,7 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
     setAccessibleName(QStringLiteral("Pluvarin"));
     // The window has no caption text.
     setWindowTitle(QString());
-    if (const QString icon = QStringLiteral(":/artwork/pluvarin.svg"); QFile::exists(icon))
-        setWindowIcon(QIcon(icon));
+    // The window icon is the application's, set once at start-up for every window.
     setColour(this, QPalette::Window, kWindowBackColour);
     // The window paints every pixel itself, from the tiled surface once there is one.
     setAttribute(Qt::WA_OpaquePaintEvent);
