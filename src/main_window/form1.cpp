@@ -4,7 +4,9 @@
 #include "drawing/picture_box.h"
 #include "main_window/list_boxes.h"
 #include "main_window/program_resources.h"
+#include "platform/file_system.h"
 #include "platform/services.h"
+#include "popups/popup_windows.h"
 #include "shared/module1.h"
 #include "viewer/rich_text_viewer.h"
 
@@ -93,6 +95,7 @@ void Form1::createViewersAndPictures() {
     m_richTextBox1 = new RichTextViewer(this);
     m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     m_richTextBox1->setAccessibleName(QStringLiteral("Resumen"));
+    connect(m_richTextBox1, &RichTextViewer::Click, this, &Form1::RichTextBox1_Click);
 
     m_richTextBox2 = new RichTextViewer(this);
     m_richTextBox2->setObjectName(QStringLiteral("RichTextBox2"));

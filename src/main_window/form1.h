@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -18,9 +19,11 @@ class QPushButton;
 namespace pluvarin {
 
 class DirListBox;
+class DirectoryQuery;
 class FileListBox;
 class ImageBox;
 class PictureBox;
+class PopupWindows;
 class RichTextViewer;
 struct Module1;
 struct Services;
@@ -68,6 +71,10 @@ public:
     const MainWindowGeometry &controlGeometry() const { return m_geometry; }
     const WindowTwips &windowGeometry() const { return m_window; }
     QSizeF screenTwips() const { return m_screenTwips; }
+
+    // Word look-up: the pop-up windows it shows, made on the first look-up that
+    // needs one; tests and benchmarks put a recording double in their place.
+    void SetPopupWindows(std::unique_ptr<PopupWindows> popups);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -134,6 +141,14 @@ private:
     ImageBox *m_image1 = nullptr;
     QLabel *m_label1 = nullptr;
     QLabel *m_label2_0 = nullptr;
+
+    // Word look-up.
+    void RichTextBox1_Click();
+    bool IsMediaPresent(const QString &path, QLatin1String extension);
+    PopupWindows &popupWindows();
+    std::unique_ptr<PopupWindows> m_popups;
+    // Keeps each media folder's listing, so a click does not list a folder again.
+    std::unique_ptr<DirectoryQuery> m_mediaQuery;
 };
 
 } // namespace pluvarin
