@@ -23,6 +23,10 @@ fi
 if [[ "${1:-}" == "--fuzz" ]]; then
     packages+=(clang libclang-rt-dev)
 fi
+# Only for making the artwork and the word media again (scripts/make_*.py).
+if [[ "${1:-}" == "--media" ]]; then
+    packages+=(python3-pil librsvg2-bin espeak-ng)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
