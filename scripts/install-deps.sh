@@ -16,6 +16,8 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # running the program on a machine without a display
     xvfb xauth
+    # making the Debian package and checking it, its desktop entry and its description
+    dpkg-dev file desktop-file-utils appstream lintian
 )
 if [[ "${1:-}" == "--bench" ]]; then
     packages+=(unrtf time)

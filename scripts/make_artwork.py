@@ -6,6 +6,8 @@ Writes, under the data folder of the repository (or the folder given with
   cuadros.jpg                the background tile of the main window
   artwork/fondo.jpg          the notebook-paper backdrop behind the viewer
   artwork/pluvarin.png       the window icon, rendered from artwork/pluvarin.svg
+  desktop/icons/hicolor/NxN/apps/pluvarin.png
+                             the menu icon at 48, 128 and 256 pixels, from the same SVG
 
 The pictures and sounds of the word look-up are made by make_word_media.py,
 which takes some of its drawings from here.
@@ -256,13 +258,23 @@ PICTURES = {
 # ---------------------------------------------------------------- icon
 
 
+# Sizes of the menu icon's pictures beside the scalable one, for desktops and
+# software centres that take a bitmap.
+DESKTOP_ICON_SIZES = [48, 128, 256]
+
+
 def render_icon(data):
     converter = shutil.which("rsvg-convert")
     if converter is None:
-        print("rsvg-convert not found: artwork/pluvarin.png not rendered", file=sys.stderr)
+        print("rsvg-convert not found: the PNG icons are not rendered", file=sys.stderr)
         return
-    subprocess.run([converter, "-w", "256", "-h", "256", "-o", str(data / "artwork" / "pluvarin.png"),
-                    str(data / "artwork" / "pluvarin.svg")], check=True)
+    svg = str(data / "artwork" / "pluvarin.svg")
+    targets = [(256, data / "artwork" / "pluvarin.png")]
+    for size in DESKTOP_ICON_SIZES:
+        targets.append((size, data / "desktop" / "icons" / "hicolor" / f"{size}x{size}" / "apps" / "pluvarin.png"))
+    for size, target in targets:
+        target.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run([converter, "-w", str(size), "-h", str(size), "-o", str(target), svg], check=True)
 
 
 def main():

@@ -62,6 +62,10 @@ public:
           std::optional<QSizeF> screenTwips = std::nullopt, QWidget *parent = nullptr);
     ~Form1() override;
 
+    // The folder of the background tile, when it is not the folder given above
+    // (a library of the student's own, apart from the program). Set before Form_Load.
+    void setTileFolder(const QString &folder) { m_tileFolder = folder; }
+
     // Start-up: defaults, library, geometry, background. Nothing when the window
     // is ready to be shown; otherwise why it cannot start.
     [[nodiscard]] std::optional<StartUpFailure> Form_Load();
@@ -112,6 +116,7 @@ private:
     void Label3_Click(int index);
 
     const QString m_programFolder;
+    QString m_tileFolder = m_programFolder;
     // The look-up values and the services are used by the word look-up and the toolbar.
     [[maybe_unused]] Module1 &m_module1;
     [[maybe_unused]] Services &m_services;

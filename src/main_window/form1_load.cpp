@@ -60,7 +60,7 @@ void Form1::LayoutMainWindow() {
 
 void Form1::loadBackgroundTile() {
     if (const std::optional<QByteArray> bytes =
-            readWholeFile(m_programFolder + kPathSeparator + QStringLiteral("cuadros.jpg")))
+            readWholeFile(m_tileFolder + kPathSeparator + QStringLiteral("cuadros.jpg")))
         m_picture1->SetPictureFromData(*bytes);
 }
 
