@@ -8,8 +8,6 @@ packages=(
     cmake g++ make
     # Qt 6: widgets, rich text, printing, images; sound; SVG icons; Spanish dialog texts
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
-    # decoding only the shown part of the backdrop picture
-    libjpeg-dev
     # Arial-compatible fonts
     fonts-liberation2
     # tests and benchmarks

@@ -5,12 +5,10 @@ Writes, under the data folder of the repository (or the folder given with
 --data):
   cuadros.jpg                the background tile of the main window
   artwork/fondo.jpg          the notebook-paper backdrop behind the viewer
-  artwork/pluvarin.png       the window icon, rendered from artwork/pluvarin.svg
   imagenes/*.gif, *.jpg      pictures for some encyclopedia words
   sonidospalabras/*.wav      spoken words (Spanish voice of espeak-ng)
 
-Needs Pillow (Debian: python3-pil), rsvg-convert (librsvg2-bin) for the icon
-and espeak-ng for the sounds; a missing tool skips its part with a message.
+Needs Pillow (Debian: python3-pil) and espeak-ng for the sounds; a missing tool skips its part with a message.
 The SVG icons themselves are hand-written files kept in the repository.
 """
 
@@ -271,16 +269,7 @@ PICTURES = {
 }
 
 
-# ---------------------------------------------------------------- icon and sounds
-
-
-def render_icon(data):
-    converter = shutil.which("rsvg-convert")
-    if converter is None:
-        print("rsvg-convert not found: artwork/pluvarin.png not rendered", file=sys.stderr)
-        return
-    subprocess.run([converter, "-w", "256", "-h", "256", "-o", str(data / "artwork" / "pluvarin.png"),
-                    str(data / "artwork" / "pluvarin.svg")], check=True)
+# ---------------------------------------------------------------- sounds
 
 
 def speak_words(data):
@@ -331,7 +320,6 @@ def main():
             save_gif(image, data / "imagenes" / f"{word}.gif")
         else:
             save_jpeg(image, data / "imagenes" / f"{word}.jpg", 88)
-    render_icon(data)
     speak_words(data)
 
 

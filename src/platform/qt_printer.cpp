@@ -11,7 +11,8 @@ void QtPrinter::print(const QTextDocument &document) {
         // Tried once: a missing or broken module means no printing for the whole run.
         m_moduleTried = true;
         m_print = reinterpret_cast<PrintOnDefaultPrinter>(
-            moduleFunction(m_moduleFolder, kPrintModule, kPrintOnDefaultPrinter));
+            moduleFunction(m_moduleFolder, kPrintModule, kPrintOnDefaultPrinter,
+                           QStringLiteral("sin imprimir")));
     }
     if (m_print != nullptr)
         m_print(&document);

@@ -35,7 +35,7 @@ QString runningProgramFolder()
 
 QString notesRootOf(const QString &programFolder)
 {
-    return programFolder + kPathSeparator + QStringLiteral("Resumenes");
+    return joinPath({programFolder, QStringLiteral("Resumenes")});
 }
 
 } // namespace pluvarin

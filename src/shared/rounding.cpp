@@ -27,6 +27,14 @@ int twipsToPixels(double twips)
     return static_cast<int>(std::clamp(roundHalfEven(twips / kTwipsPerPixel), -1.0e9, 1.0e9));
 }
 
+QRect twipsRectToPixels(double left, double top, double width, double height)
+{
+    const int x = twipsToPixels(left);
+    const int y = twipsToPixels(top);
+    return {x, y, std::max(0, twipsToPixels(left + width) - x),
+            std::max(0, twipsToPixels(top + height) - y)};
+}
+
 qint16 roundToInt16(double value)
 {
     const double rounded = roundHalfEven(value);

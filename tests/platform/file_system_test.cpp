@@ -183,6 +183,11 @@ TEST(MatchesWildcard, OnlyStarAndQuestionMarkAreWildcards) {
         {u"ab", u"a", false},
         {u"", u"*", true},
         {u"", u"?", false},
+        // A '*' in the name is an ordinary character for the pattern's '*'.
+        {u"*ab", u"*b", true},
+        {u"a*b*c", u"a*c", true},
+        {u"**b", u"*b", true},
+        {u"x*y", u"x?y", true},
     };
     for (const WildcardCase &c : cases) {
         const QString name = QString::fromUtf16(c.name), pattern = QString::fromUtf16(c.pattern);
