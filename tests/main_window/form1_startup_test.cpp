@@ -240,6 +240,54 @@ TEST_F(StartUp, AScreenReaderFindsEachControlsNameWhereTheFocusGoes) {
     EXPECT_TRUE(wasHeard([](const Spoken &s) { return s.control == u"Resúmenes"_qs; }));
 }
 
+TEST_F(StartUp, ControlsHaveTheirDesignFontsAndColours) {
+    makeForm();
+    struct Case {
+        const char *name;
+        qreal points;
+        bool bold;
+        QPalette::ColorRole role;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"Combo1", 12, true, QPalette::Base, QColor(0x00, 0xFF, 0x00)},
+        {"Combo2", 12, false, QPalette::Base, QColor(0xFF, 0xFF, 0x80)},
+        {"Combo2", 12, false, QPalette::Text, QColor(0x00, 0x00, 0xC0)},
+        {"Combo3", 9.75, true, QPalette::NoRole, {}},
+        {"Text1", 14.25, true, QPalette::NoRole, {}},
+        {"File1", 9.75, false, QPalette::NoRole, {}},
+        {"Label3(0)", 36, true, QPalette::WindowText, QColor(0xC0, 0x00, 0x00)},
+        {"Label3(1)", 14.25, true, QPalette::WindowText, QColor(0x80, 0x00, 0x80)},
+        {"Label3(2)", 14.25, true, QPalette::NoRole, {}},
+        {"Label3(3)", 14.25, true, QPalette::WindowText, QColor(0x00, 0x00, 0xC0)},
+        {"Label1", 14.25, true, QPalette::WindowText, QColor(0x00, 0x00, 0x80)},
+        {"Label2(0)", 14.25, false, QPalette::WindowText, QColor(0x00, 0x00, 0xFF)},
+    };
+    for (const Case &c : cases) {
+        const QWidget *widget = child<QWidget>(c.name);
+        EXPECT_EQ(widget->font().family(), "Arial") << c.name;
+        EXPECT_EQ(widget->font().pointSizeF(), c.points) << c.name;
+        EXPECT_EQ(widget->font().bold(), c.bold) << c.name;
+        if (c.role != QPalette::NoRole) {
+            EXPECT_EQ(widget->palette().color(c.role), c.colour) << c.name;
+        }
+    }
+}
+
+TEST_F(StartUp, AFileNameWiderThanTheListShowsWholeAsItsTooltip) {
+    tree.addFile(QStringLiteral("Resumenes/Historia/Tema 3/a.txt"));
+    tree.addFile(QStringLiteral("Resumenes/Historia/Tema 3/Mesopotamia antigua.txt"));
+    startForm().show();
+    chooseWithKeyboard(child<QComboBox>("Combo2"), 2);
+    auto *file1 = child<QListWidget>("File1");
+    ASSERT_EQ(itemsOf(file1), (QStringList{"a.txt", "Mesopotamia antigua.txt"}));
+    EXPECT_EQ(file1->item(0)->toolTip(), QString());
+    EXPECT_EQ(file1->item(1)->toolTip(), "Mesopotamia antigua.txt");
+    // Wide enough, the name fits and needs no tooltip.
+    file1->resize(600, file1->height());
+    EXPECT_EQ(file1->item(1)->toolTip(), QString());
+}
+
 TEST_F(StartUp, TheAboutPanelShowsTheProgramAndItsVersion) {
     makeForm();
     EXPECT_EQ(child<QLabel>("Label3(0)")->text(), "Pluvarin");
