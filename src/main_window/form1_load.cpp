@@ -59,8 +59,8 @@ void Form1::LayoutMainWindow() {
 }
 
 void Form1::loadBackgroundTile() {
-    if (const std::optional<QByteArray> bytes =
-            readWholeFile(joinPath({m_programFolder, QStringLiteral("cuadros.jpg")}), kMaxRtfFileBytes))
+    if (const std::optional<QByteArray> bytes = readWholeFile(
+            joinPath({m_programFolder, QStringLiteral("cuadros.jpg")}), kMaxRtfFileBytes))
         m_picture1->SetPictureFromData(*bytes);
 }
 

@@ -28,7 +28,8 @@ private:
         if (list == nullptr)
             return true;
         // The item view draws the text inside a margin on either side.
-        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         return list->fontMetrics().horizontalAdvance(text()) + 2 * margin <=
                list->viewport()->width();
     }

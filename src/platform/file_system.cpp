@@ -90,9 +90,12 @@ std::optional<QByteArray> readWholeFile(const QString &path, qint64 maxBytes) {
             return std::nullopt;
     }
     if (size > maxBytes || bytes.size() > maxBytes) {
-        std::cerr << QStringLiteral("No se lee %1: pasa de %2 MiB")
-                         .arg(*resolved)
-                         .arg(maxBytes / (1024 * 1024))
+        constexpr qint64 mebibyte = 1024 * 1024;
+        const QString bound = maxBytes % mebibyte == 0 && maxBytes > 0
+                                  ? QStringLiteral("%1 MiB").arg(maxBytes / mebibyte)
+                                  : QStringLiteral("%1 bytes").arg(maxBytes);
+        std::cerr << QStringLiteral("No se lee %1: pasa de %2")
+                         .arg(*resolved, bound)
                          .toLocal8Bit()
                          .constData()
                   << std::endl;

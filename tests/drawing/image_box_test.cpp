@@ -41,7 +41,6 @@ QString savedJpeg(const QTemporaryDir &folder, const QString &name, const QImage
     return path;
 }
 
-
 TEST(ImageBox, ShowsThePictureAtItsNaturalSizeFromTheTopLeftCorner) {
     QTemporaryDir folder;
     QImage picture(100, 80, QImage::Format_RGB32);

@@ -116,7 +116,7 @@ TEST_F(Navigation, TypedTextIsNeverAChoice) {
         typeInto(combo1, QString::fromUtf8(c.typed));
         QTest::keyClick(QApplication::focusWidget(), c.leaveWith);
         EXPECT_EQ(combo1->currentText(), QString::fromUtf8(c.typed)); // not completed
-        EXPECT_EQ(itemsOf(combo2).size(), 5); // still Biología's topics
+        EXPECT_EQ(itemsOf(combo2).size(), 5);                         // still Biología's topics
         EXPECT_EQ(itemsOf(file1), QStringList{"nota.txt"});
     }
 }

@@ -104,13 +104,13 @@ TEST_F(StartUp, PlacesTheControlsFromTheScreenSize) {
     Form1 &form = startForm();
     // 15 twips to the pixel, edges rounded: controls that meet in twips meet in pixels.
     const std::pair<const char *, QRect> placed[] = {
-        {"Image1", QRect(120, 43, 1153, 944)},      {"Command7", QRect(157, 0, 41, 41)},
-        {"Command2", QRect(198, 0, 41, 41)},        {"Command1(0)", QRect(239, 0, 41, 41)},
-        {"Command1(1)", QRect(280, 0, 41, 41)},     {"Text1", QRect(322, 0, 145, 41)},
-        {"Command1(5)", QRect(469, 0, 41, 41)},     {"Command1(3)", QRect(510, 0, 41, 41)},
-        {"Command1(4)", QRect(551, 0, 41, 41)},     {"Command1(6)", QRect(592, 0, 41, 41)},
+        {"Image1", QRect(120, 43, 1153, 944)},       {"Command7", QRect(157, 0, 41, 41)},
+        {"Command2", QRect(198, 0, 41, 41)},         {"Command1(0)", QRect(239, 0, 41, 41)},
+        {"Command1(1)", QRect(280, 0, 41, 41)},      {"Text1", QRect(322, 0, 145, 41)},
+        {"Command1(5)", QRect(469, 0, 41, 41)},      {"Command1(3)", QRect(510, 0, 41, 41)},
+        {"Command1(4)", QRect(551, 0, 41, 41)},      {"Command1(6)", QRect(592, 0, 41, 41)},
         {"RichTextBox1", QRect(160, 53, 1107, 924)}, {"RichTextBox2", QRect(160, 522, 1107, 455)},
-        {"Label1", QRect(152, 977, 441, 33)},       {"Frame1", QRect(520, 362, 353, 305)},
+        {"Label1", QRect(152, 977, 441, 33)},        {"Frame1", QRect(520, 362, 353, 305)},
     };
     for (const auto &[name, rect] : placed)
         EXPECT_EQ(child<QWidget>(name)->geometry(), rect) << name;
@@ -231,9 +231,9 @@ TEST_F(StartUp, AScreenReaderFindsEachControlsNameWhereTheFocusGoes) {
             return s.name == name && s.description == name && s.exposesText;
         })) << name.toStdString();
     }
-    for (const QString &name : {u"Tamaño de letra"_qs, u"Modo de vista"_qs, u"Índice"_qs,
-                               u"Abrir en editor"_qs, u"Imprimir"_qs, u"Acerca de"_qs,
-                               u"Buscar siguiente"_qs, u"Salir"_qs}) {
+    for (const QString &name :
+         {u"Tamaño de letra"_qs, u"Modo de vista"_qs, u"Índice"_qs, u"Abrir en editor"_qs,
+          u"Imprimir"_qs, u"Acerca de"_qs, u"Buscar siguiente"_qs, u"Salir"_qs}) {
         EXPECT_TRUE(wasHeard([&](const Spoken &s) { return s.name == name; }))
             << name.toStdString();
     }

@@ -152,7 +152,7 @@ TEST(PixelRect, ControlsThatMeetInTwipsMeetInPixels) {
         int pixelWidth;
     };
     // 12 twips is 0.8 pixel and 24 twips 1.6: the edges 1 and 2.4 round to 1 and 2.
-    const Case cases[] = {{12, 24, 1, 1},   {36, 30, 2, 2},       {0, 615, 0, 41},
+    const Case cases[] = {{12, 24, 1, 1},     {36, 30, 2, 2},           {0, 615, 0, 41},
                           {10, 2325, 1, 155}, {1800, 17300, 120, 1153}, {7.5F, 15, 0, 2}};
     for (const Case &c : cases) {
         const QRect rect = pixelRectOf({c.left, c.left, c.width, c.width});

@@ -154,10 +154,14 @@ TEST(ProgramModules, AModuleThatIsMissingBrokenOrFromAnotherBuildIsReportedAndNo
     const Case cases[] = {
         {"missing", {}, {}, u"no está"_qs},
         {"not a library", {}, "not a library", u"pluvarin_"_qs},
-        {"without a version", QStringLiteral(STALE_MODULES_DIR "/stale_none/stale_module_none.so"),
-         {}, u"otra versión"_qs},
-        {"of another version", QStringLiteral(STALE_MODULES_DIR "/stale_old/stale_module_old.so"),
-         {}, u"otra versión"_qs},
+        {"without a version",
+         QStringLiteral(STALE_MODULES_DIR "/stale_none/stale_module_none.so"),
+         {},
+         u"otra versión"_qs},
+        {"of another version",
+         QStringLiteral(STALE_MODULES_DIR "/stale_old/stale_module_old.so"),
+         {},
+         u"otra versión"_qs},
     };
     QTextDocument document(u"Fotosíntesis"_qs);
     for (const Case &c : cases) {

@@ -1,6 +1,6 @@
 // A sound and print module as an older build left it, without a version
-// (stale_module_version.cpp gives it another one). Its entry points mark that they were called, which
-// the program must never do.
+// (stale_module_version.cpp gives it another one). Its entry points mark that they were called,
+// which the program must never do.
 #include <QByteArray>
 #include <QtGlobal>
 

@@ -14,7 +14,9 @@ struct ResourceUse {
     static ResourceUse now() {
         rusage usage{};
         ::getrusage(RUSAGE_SELF, &usage);
-        const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+        const auto seconds = [](const timeval &t) {
+            return double(t.tv_sec) + t.tv_usec / 1e6;
+        };
         return {seconds(usage.ru_utime) + seconds(usage.ru_stime), qint64(usage.ru_maxrss) * 1024};
     }
 };
