@@ -4,12 +4,10 @@
 set -euo pipefail
 
 packages=(
-    # toolchain
-    cmake g++ make
+    # toolchain, and the format check of the tests
+    cmake g++ make clang-format
     # Qt 6: widgets, rich text, printing, images; sound; SVG icons; Spanish dialog texts
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
-    # decoding only the shown part of the backdrop picture
-    libjpeg-dev
     # Arial-compatible fonts
     fonts-liberation2
     # tests and benchmarks
@@ -38,9 +36,17 @@ for package in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
-[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+        echo "Missing Debian packages: ${missing[*]}" >&2
+        echo "This script needs root or sudo to install them. As root, run:" >&2
+        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -5,9 +5,8 @@ Writes, under the data folder of the repository (or the folder given with
 --data):
   cuadros.jpg                the background tile of the main window
   artwork/fondo.jpg          the notebook-paper backdrop behind the viewer
-  artwork/pluvarin.png       the window icon, rendered from artwork/pluvarin.svg
   desktop/icons/hicolor/NxN/apps/pluvarin.png
-                             the menu icon at 48, 128 and 256 pixels, from the same SVG
+                             the menu icon at 48, 128 and 256 pixels, from artwork/pluvarin.svg
 
 The pictures and sounds of the word look-up are made by make_word_media.py,
 which takes some of its drawings from here.
@@ -269,7 +268,7 @@ def render_icon(data):
         print("rsvg-convert not found: the PNG icons are not rendered", file=sys.stderr)
         return
     svg = str(data / "artwork" / "pluvarin.svg")
-    targets = [(256, data / "artwork" / "pluvarin.png")]
+    targets = []
     for size in DESKTOP_ICON_SIZES:
         targets.append((size, data / "desktop" / "icons" / "hicolor" / f"{size}x{size}" / "apps" / "pluvarin.png"))
     for size, target in targets:

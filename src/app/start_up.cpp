@@ -18,7 +18,7 @@ void choosePlatformBeforeApplication() {
         return;
     if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland"); // Wayland itself where there is no XWayland
 }
 
 void prepareApplication(QApplication &application) {

@@ -13,8 +13,9 @@ class QApplication;
 namespace pluvarin {
 
 // On a Wayland session, unless the user chose a platform, asks Qt for X11
-// (XWayland): Wayland does not let a program place its own windows. Runs
-// before the application object exists.
+// (XWayland) first: Wayland does not let a program place its own windows.
+// Wayland itself comes second, for a session without XWayland. Runs before
+// the application object exists.
 void choosePlatformBeforeApplication();
 
 // Spanish texts for Qt's own dialogs, and the program's icon theme as the

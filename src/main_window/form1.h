@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main_window/chooser.h"
 #include "main_window/main_window_layout.h"
 
 #include <QPixmap>
@@ -135,9 +136,9 @@ private:
     // Indexed like the control array: 0, 1, 3, 4, 5 and 6; there is no element 2.
     std::array<QPushButton *, 7> m_command1{};
     QLineEdit *m_text1 = nullptr;
-    QComboBox *m_combo1 = nullptr;
-    QComboBox *m_combo2 = nullptr;
-    QComboBox *m_combo3 = nullptr;
+    Chooser *m_combo1 = nullptr;
+    Chooser *m_combo2 = nullptr;
+    Chooser *m_combo3 = nullptr;
     FileListBox *m_file1 = nullptr;
     DirListBox *m_dir1 = nullptr;
     RichTextViewer *m_richTextBox1 = nullptr;

@@ -22,7 +22,7 @@ std::optional<StartUpFailure> Form1::Form_Load() {
 
     fillChooserFromListing(m_combo1);
     chooseFirstEntry(m_combo1);
-    m_dir1->SetPath(m_state.NotesRoot + kPathSeparator + m_combo1->currentText());
+    m_dir1->SetPath(joinPath({m_state.NotesRoot, m_combo1->currentText()}));
     fillChooserFromListing(m_combo2);
     chooseFirstEntry(m_combo2);
     m_file1->SetPath(chosenTopicFolder());
@@ -59,8 +59,8 @@ void Form1::LayoutMainWindow() {
 }
 
 void Form1::loadBackgroundTile() {
-    if (const std::optional<QByteArray> bytes =
-            readWholeFile(m_tileFolder + kPathSeparator + QStringLiteral("cuadros.jpg")))
+    if (const std::optional<QByteArray> bytes = readWholeFile(
+            joinPath({m_tileFolder, QStringLiteral("cuadros.jpg")}), kMaxRtfFileBytes))
         m_picture1->SetPictureFromData(*bytes);
 }
 

@@ -150,6 +150,7 @@ RichTextViewer::Private::Private(RichTextViewer *viewer)
     auto *layout = new QVBoxLayout(viewer);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit);
+    viewer->setFocusProxy(edit);
     // Notes are read, not edited; the caret stays visible so clicks place it.
     edit->setReadOnly(true);
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -296,8 +297,7 @@ void RichTextViewer::Private::mergeIntoSelection(const QTextCharFormat &format) 
 }
 
 void RichTextViewer::Private::applyGeometry() {
-    q->setGeometry(twipsToPixels(left), twipsToPixels(top), std::max(0, twipsToPixels(width)),
-                   std::max(0, twipsToPixels(height)));
+    q->setGeometry(twipsRectToPixels(left, top, width, height));
 }
 
 RichTextViewer::RichTextViewer(QWidget *parent)
@@ -414,13 +414,12 @@ void RichTextViewer::ExtendSelectionUpTo(const QString &characters, bool forward
 bool RichTextViewer::LoadRtfFile(const QString &path, int format) {
     if (format != 0)
         return false;
-    const std::optional<QByteArray> bytes = readWholeFile(path);
+    const std::optional<QByteArray> bytes = readWholeFile(path, kMaxRtfFileBytes);
     if (!bytes)
         return false;
     // Build the new document off screen, then show it in one step.
     QTextDocument *fresh = d->newDocument();
     rtf::readInto(*fresh, *bytes);
-    fresh->setUndoRedoEnabled(false);
     d->resetDefaults();
     d->adopt(fresh);
     return true;
@@ -469,6 +468,10 @@ void RichTextViewer::SetWidth(float twips) {
 void RichTextViewer::SetHeight(float twips) {
     d->height = twips;
     d->applyGeometry();
+}
+
+void RichTextViewer::SetAccessibleName(const QString &name) {
+    d->edit->setAccessibleName(name);
 }
 
 void RichTextViewer::SetHideSelection(bool hide) {

@@ -48,7 +48,7 @@ void setOrClear(const char *name, const char *value) {
         qputenv(name, value);
 }
 
-TEST(ChoosePlatform, AsksForX11OnWaylandUnlessAPlatformWasChosen) {
+TEST(ChoosePlatform, AsksForX11ThenWaylandOnWaylandUnlessAPlatformWasChosen) {
     struct Case {
         const char *platform;
         const char *sessionType;
@@ -56,8 +56,8 @@ TEST(ChoosePlatform, AsksForX11OnWaylandUnlessAPlatformWasChosen) {
         const char *expected;
     };
     const Case cases[] = {
-        {nullptr, "wayland", nullptr, "xcb"},
-        {nullptr, nullptr, "wayland-0", "xcb"},
+        {nullptr, "wayland", nullptr, "xcb;wayland"},
+        {nullptr, nullptr, "wayland-0", "xcb;wayland"},
         {nullptr, "x11", nullptr, nullptr},
         {nullptr, nullptr, nullptr, nullptr},
         {"wayland", "wayland", "wayland-0", "wayland"},

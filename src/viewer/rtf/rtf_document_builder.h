@@ -39,9 +39,6 @@ public:
     // The font or colour table changed: formats made so far are stale.
     void tablesChanged(int defaultFont);
 
-    // Characters appended so far.
-    qsizetype length() const { return m_length + m_run.size(); }
-
 private:
     void changeChars(const CharProps &chars);
     void flush();
@@ -58,7 +55,6 @@ private:
     QTextCharFormat m_runFormat;
     ParaProps m_blockPara;
     int m_defaultFont = 0;
-    qsizetype m_length = 0;
     int m_imageCount = 0;
 };
 
