@@ -75,6 +75,13 @@ step_contents() {
     actual="$(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)"
     diff <(echo "$expected") <(echo "$actual") || fail "file list (< missing, > unexpected)"
 
+    # Whatever the build places beside the program (a new module or media folder) is
+    # installed with it.
+    local item
+    for item in "$PLUVARIN_BUILD_DIR"/bin/*; do
+        [[ -e "$program_dir/$(basename "$item")" ]] || fail "$(basename "$item") is not installed"
+    done
+
     [[ -x "$program_dir/pluvarin" ]] || fail "the program is not executable"
     for size in 48 128 256; do
         [[ "$(png_size "$root/usr/share/icons/hicolor/${size}x${size}/apps/pluvarin.png")" == "${size}x${size}" ]] ||
