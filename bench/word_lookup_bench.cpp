@@ -120,6 +120,9 @@ void wordLookup(benchmark::State &state, qsizetype noteBytes) {
     const QString &small = bench::cachedNoteText(kMegabyte);
     const auto lines = small.left(small.size() / 2).count(u'\n');
     const auto caret = static_cast<qint32>(small.size() / 2 + lines);
+    // The first look-up lists each media folder once; the clicks after it are measured.
+    viewer->SetSelectionStart(caret);
+    emit viewer->Click();
     for (auto _ : state) {
         viewer->SetSelectionStart(caret);
         emit viewer->Click();

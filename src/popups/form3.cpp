@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace pluvarin {
 
@@ -67,10 +68,18 @@ void Form3::Form_Load() {
 
 void Form3::LoadEncyclopediaEntry() {
     setWindowTitle(m_module1.LookupWord);
-    // A missing, unreadable or oversized entry leaves the text as it was.
+    // A missing, unreadable or oversized entry leaves the text as it was. The
+    // entry already shown, from the same unchanged file and not typed over, stays.
+    const std::optional<MediaFileStamp> stamp =
+        mediaFileStamp(m_module1.EncyclopediaFile, m_encyclopediaFolder);
+    if (!stamp || (stamp == m_shown && !m_text1->document()->isModified()))
+        return;
     if (const std::optional<QByteArray> bytes =
-            readMediaFile(m_module1.EncyclopediaFile, m_encyclopediaFolder, kMaxEntryBytes))
+            readMediaFile(m_module1.EncyclopediaFile, m_encyclopediaFolder, kMaxEntryBytes)) {
         m_text1->setPlainText(withLineFeeds(decodeText(*bytes)));
+        m_text1->document()->setModified(false);
+        m_shown = stamp;
+    }
 }
 
 void Form3::placeBesideViewer() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "popups/media_files.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -51,6 +54,8 @@ private:
 
     const QString m_encyclopediaFolder;
     const Module1 &m_module1;
+    // The entry file the text box shows, as it stood when it was read.
+    std::optional<MediaFileStamp> m_shown;
     const std::function<Form3Anchor()> m_anchor;
     // The outer width used to place the window; once the window manager has
     // framed it, the first activation places it again when the frame changed it.

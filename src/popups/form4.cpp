@@ -43,10 +43,15 @@ void Form4::Form_Load() {
 void Form4::ShowLookupPicture() {
     setWindowTitle(m_module1.LookupWord);
     const QString &file = m_module1.PictureIsJpg == kTrue ? m_module1.JpgFile : m_module1.GifFile;
-    // A missing, oversized or undecodable picture leaves the box as it was.
-    if (const std::optional<QByteArray> bytes =
-            readMediaFile(file, m_picturesFolder, kMaxPictureBytes))
-        m_picture1->SetPictureFromData(*bytes);
+    // A missing, oversized or undecodable picture leaves the box as it was; the
+    // picture it already shows, from the same unchanged file, is not decoded again.
+    const std::optional<MediaFileStamp> stamp = mediaFileStamp(file, m_picturesFolder);
+    if (stamp && stamp != m_shown) {
+        const std::optional<QByteArray> bytes =
+            readMediaFile(file, m_picturesFolder, kMaxPictureBytes);
+        if (bytes && m_picture1->SetPictureFromData(*bytes))
+            m_shown = stamp;
+    }
     // The inner area takes the box's size, so the frame never hides part of the picture.
     resize(m_picture1->size());
 }

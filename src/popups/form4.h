@@ -1,7 +1,10 @@
 #pragma once
 
+#include "popups/media_files.h"
+
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace pluvarin {
 
@@ -38,6 +41,8 @@ protected:
 private:
     const QString m_picturesFolder;
     const Module1 &m_module1;
+    // The file whose picture the box shows, as it stood when it was decoded.
+    std::optional<MediaFileStamp> m_shown;
     LookupPicture *m_picture1 = nullptr;
 };
 

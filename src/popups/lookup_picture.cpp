@@ -17,16 +17,16 @@ LookupPicture::LookupPicture(QSize designSize, QWidget *parent)
 LookupPicture::~LookupPicture() = default;
 
 bool LookupPicture::SetPictureFromData(const QByteArray &bytes) {
-    QBuffer probe;
-    probe.setData(bytes);
-    probe.open(QIODevice::ReadOnly);
-    QImageReader reader(&probe);
-    if (reader.supportsAnimation() && reader.imageCount() > 1) {
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(bytes);
-        buffer->open(QIODevice::ReadOnly);
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    QImageReader reader(buffer.get());
+    // A format that may animate (GIF) is read as a movie, which decodes only the
+    // first frame before showing it; it plays when it has more than one.
+    if (reader.supportsAnimation()) {
+        reader.setDevice(nullptr);
+        buffer->seek(0);
         auto movie = std::make_unique<QMovie>(buffer.get());
-        movie->setCacheMode(QMovie::CacheAll);
         if (!movie->isValid() || !movie->jumpToFrame(0) || movie->currentPixmap().isNull())
             return false;
         m_still = QPixmap();
@@ -34,7 +34,8 @@ bool LookupPicture::SetPictureFromData(const QByteArray &bytes) {
         m_movieBytes = std::move(buffer);
         connect(m_movie.get(), &QMovie::updated, this, [this] { update(); });
         resize(m_movie->currentPixmap().deviceIndependentSize().toSize());
-        m_movie->start();
+        if (m_movie->frameCount() > 1)
+            m_movie->start();
         update();
         return true;
     }
@@ -47,6 +48,10 @@ bool LookupPicture::SetPictureFromData(const QByteArray &bytes) {
     resize(m_still.deviceIndependentSize().toSize());
     update();
     return true;
+}
+
+bool LookupPicture::IsAnimated() const {
+    return m_movie != nullptr && m_movie->frameCount() > 1;
 }
 
 void LookupPicture::paintEvent(QPaintEvent *) {

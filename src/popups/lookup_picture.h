@@ -24,7 +24,7 @@ public:
     // Bytes that are not a picture leave the box as it was and give false.
     bool SetPictureFromData(const QByteArray &bytes);
     bool HasPicture() const { return m_movie != nullptr || !m_still.isNull(); }
-    bool IsAnimated() const { return m_movie != nullptr; }
+    bool IsAnimated() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 #include "shared/paths.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -37,6 +38,18 @@ bool isFileInMediaFolder(const QString &path, const QString &mediaFolder) {
     const bool oneComponent = std::none_of(
         name.begin(), name.end(), [](QChar c) { return c == u'/' || c == u'\\' || c.isNull(); });
     return oneComponent && name != u"." && name != u"..";
+}
+
+std::optional<MediaFileStamp> mediaFileStamp(const QString &path, const QString &mediaFolder) {
+    if (!isFileInMediaFolder(path, mediaFolder))
+        return std::nullopt;
+    const std::optional<QString> stored = resolvePath(path);
+    if (!stored)
+        return std::nullopt;
+    const QFileInfo info(*stored);
+    if (!info.isFile())
+        return std::nullopt;
+    return MediaFileStamp{*stored, info.size(), info.lastModified().toMSecsSinceEpoch()};
 }
 
 std::optional<QByteArray> readMediaFile(const QString &path, const QString &mediaFolder,

@@ -39,6 +39,20 @@ bool canNameMediaFile(QStringView word);
 // part, "." or "..": the only files the pop-up windows open.
 bool isFileInMediaFolder(const QString &path, const QString &mediaFolder);
 
+// A media file as it stood when it was looked at: the pop-up windows read a
+// file again only when this changed, so activating a window does not decode
+// the same picture twice.
+struct MediaFileStamp {
+    QString storedPath;
+    qint64 size = -1;
+    qint64 modifiedMs = 0;
+    friend bool operator==(const MediaFileStamp &, const MediaFileStamp &) = default;
+};
+
+// The stamp of the file when it lies in the media folder and exists (letter
+// case ignored); nothing otherwise.
+std::optional<MediaFileStamp> mediaFileStamp(const QString &path, const QString &mediaFolder);
+
 // The whole file when it lies in the media folder, exists (letter case
 // ignored) and holds at most maxBytes; nothing otherwise.
 std::optional<QByteArray> readMediaFile(const QString &path, const QString &mediaFolder,
