@@ -136,6 +136,7 @@ private:
     // Indexed like the control array: 0, 1, 3, 4, 5 and 6; there is no element 2.
     std::array<QPushButton *, 7> m_command1{};
     QLineEdit *m_text1 = nullptr;
+    // Each chooser's Click (not QComboBox::activated) is its Click handler's event.
     Chooser *m_combo1 = nullptr;
     Chooser *m_combo2 = nullptr;
     Chooser *m_combo3 = nullptr;
