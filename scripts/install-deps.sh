@@ -12,6 +12,8 @@ packages=(
     fonts-liberation2
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # reading back the text of a printed PDF in the printing tests
+    poppler-utils
     # running the program on a machine without a display
     xvfb xauth
     # making the Debian package and checking it, its desktop entry and its description

@@ -79,6 +79,7 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
     createChoosersAndLists();
     createAboutPanel();
     setDesignGeometry();
+    connectReadingTools();
 }
 
 Form1::~Form1() = default;
@@ -197,6 +198,7 @@ void Form1::createChoosersAndLists() {
 
     connect(m_combo1, &Chooser::Click, this, &Form1::Combo1_Click);
     connect(m_combo2, &Chooser::Click, this, &Form1::Combo2_Click);
+    connect(m_combo3, &Chooser::Click, this, &Form1::Combo3_Click);
     connect(m_file1, &FileListBox::Click, this, &Form1::File1_Click);
 }
 

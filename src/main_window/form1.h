@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -84,6 +85,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The platform asks the window to close: the closing question.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Construction of the controls, by kind.
@@ -115,6 +118,23 @@ private:
     // About panel.
     void Frame1_Click();
     void Label3_Click(int index);
+
+    // Reading tools: heading index, search, viewer modes, toolbar commands and closing.
+    void connectReadingTools();
+    void BuildHeadingIndex();
+    void Combo3_Click();
+    void Text1_Change();
+    void FindNext();
+    void showSearchFound(bool found);
+    void Command2_Click();
+    void reloadSecondViewer();
+    void Command1_Click(int index);
+    void openInOutsideEditor();
+    void printSelection();
+    void toggleAboutPanel();
+    void askToQuit();
+    void Command7_Click();
+    void Form_Unload(bool &cancel);
 
     const QString m_programFolder;
     QString m_tileFolder = m_programFolder;

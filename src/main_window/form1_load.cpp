@@ -18,7 +18,7 @@ std::optional<StartUpFailure> Form1::Form_Load() {
         return StartUpFailure{m_state.NotesRoot};
     m_state.ViewMode = 0;
     m_state.FontSize = 12;
-    m_state.SearchStart = 1;
+    m_state.SearchStart = 0;
 
     fillChooserFromListing(m_combo1);
     chooseFirstEntry(m_combo1);

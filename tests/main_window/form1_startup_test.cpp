@@ -51,7 +51,7 @@ TEST_F(StartUp, FillsTheChoosersAndTheFileListFromTheFirstSubjectAndTopic) {
     EXPECT_EQ(state.NoteFileName, QString());
     EXPECT_EQ(state.FontSize, 12);
     EXPECT_EQ(state.ViewMode, 0);
-    EXPECT_EQ(state.SearchStart, 1);
+    EXPECT_EQ(state.SearchStart, 0);
     EXPECT_EQ(state.ViewerHeight, 13870.0F);
     EXPECT_EQ(state.ViewerWidth, 16600);
 
