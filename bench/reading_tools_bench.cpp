@@ -224,7 +224,8 @@ void enterStackedMode(benchmark::State &state) {
             state.SkipWithError("the note was not loaded into the second viewer");
         shown.press("Command2");
         shown.press("Command2");
-        bench::processPendingPaints();
+        // Back to one viewer at full width, laid out again as the note on show.
+        shown.layOut();
         state.ResumeTiming();
     }
 }
