@@ -59,14 +59,7 @@ std::optional<QByteArray> readMediaFile(const QString &path, const QString &medi
     const std::optional<QString> stored = resolvePath(path);
     if (!stored)
         return std::nullopt;
-    const QFileInfo info(*stored);
-    if (!info.isFile() || info.size() > maxBytes)
-        return std::nullopt;
-    std::optional<QByteArray> bytes = readWholeFile(*stored);
-    // A file that grew after the size was taken is refused as well.
-    if (bytes && bytes->size() > maxBytes)
-        return std::nullopt;
-    return bytes;
+    return readWholeFile(*stored, maxBytes);
 }
 
 } // namespace pluvarin
