@@ -2,6 +2,7 @@
 
 #include "main_window/chooser.h"
 #include "main_window/main_window_layout.h"
+#include "shared/note_kind.h"
 
 #include <QPixmap>
 #include <QSizeF>
@@ -114,6 +115,9 @@ private:
     // Note loading.
     void File1_Click();
     void LoadSelectedNote();
+    // Shows a note in a viewer: an RTF note with its own formatting, a plain-text
+    // note in the current type size and black, with the caret at its start.
+    void showNote(RichTextViewer &viewer, const QString &path, NoteKind kind);
 
     // About panel.
     void Frame1_Click();

@@ -27,25 +27,29 @@ void Form1::LoadSelectedNote() {
     m_state.TopicPath = joinPath({subject, topic});
     m_state.NoteFileName = m_file1->FileName();
 
-    if (noteKindOf(m_file1->FileName()) == NoteKind::PlainText) {
-        // The bytes are read as UTF-8 when they are valid UTF-8 and as Windows-1252
-        // otherwise, so old and new notes both show their accents. A file that cannot
-        // be read leaves the content as it was; the steps after it still run on it.
-        if (const std::optional<QByteArray> bytes = readWholeFile(path))
-            m_richTextBox1->SetPlainText(decodeText(*bytes));
-        m_richTextBox1->SetSelectionStart(0);
-        m_richTextBox1->SetSelectionLength(static_cast<qint32>(m_richTextBox1->PlainText().size()));
-        m_richTextBox1->SetSelectionFontSize(m_state.FontSize);
-        m_richTextBox1->SetSelectionColor(QColor(0, 0, 0));
-        m_richTextBox1->SetSelectionStart(0);
-        m_richTextBox1->SetSelectionLength(0);
-    } else {
-        // A file that cannot be loaded keeps the content and formatting on show.
-        m_richTextBox1->LoadRtfFile(path);
-    }
+    showNote(*m_richTextBox1, path, noteKindOf(m_file1->FileName()));
 
     m_combo3->clear();
     m_combo3->hide();
+}
+
+void Form1::showNote(RichTextViewer &viewer, const QString &path, NoteKind kind) {
+    if (kind == NoteKind::Rtf) {
+        // A file that cannot be loaded keeps the content and formatting on show.
+        viewer.LoadRtfFile(path);
+        return;
+    }
+    // The bytes are read as UTF-8 when they are valid UTF-8 and as Windows-1252
+    // otherwise, so old and new notes both show their accents. A file that cannot
+    // be read leaves the content as it was; the steps after it still run on it.
+    if (const std::optional<QByteArray> bytes = readWholeFile(path))
+        viewer.SetPlainText(decodeText(*bytes));
+    viewer.SetSelectionStart(0);
+    viewer.SetSelectionLength(static_cast<qint32>(viewer.PlainText().size()));
+    viewer.SetSelectionFontSize(m_state.FontSize);
+    viewer.SetSelectionColor(QColor(0, 0, 0));
+    viewer.SetSelectionStart(0);
+    viewer.SetSelectionLength(0);
 }
 
 } // namespace pluvarin

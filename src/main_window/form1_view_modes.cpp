@@ -1,9 +1,7 @@
 #include "main_window/form1.h"
 #include "main_window/view_modes.h"
-#include "platform/file_system.h"
 #include "shared/note_kind.h"
 #include "shared/paths.h"
-#include "shared/text_decoding.h"
 #include "viewer/rich_text_viewer.h"
 
 namespace pluvarin {
@@ -41,22 +39,7 @@ void Form1::reloadSecondViewer() {
     const NoteKind kind = noteKindOf(m_state.NoteFileName);
     if (kind == NoteKind::NotANote)
         return;
-    const QString path = m_state.TopicFolder + kPathSeparator + m_state.NoteFileName;
-    if (kind == NoteKind::Rtf) {
-        // A file that cannot be loaded keeps what the viewer shows.
-        m_richTextBox2->LoadRtfFile(path);
-        return;
-    }
-    // As the note was loaded into the main viewer, in the type size of this moment;
-    // a file that cannot be read keeps the content, which still takes size and colour.
-    if (const std::optional<QByteArray> bytes = readWholeFile(path))
-        m_richTextBox2->SetPlainText(decodeText(*bytes));
-    m_richTextBox2->SetSelectionStart(0);
-    m_richTextBox2->SetSelectionLength(qint32(m_richTextBox2->PlainText().size()));
-    m_richTextBox2->SetSelectionFontSize(m_state.FontSize);
-    m_richTextBox2->SetSelectionColor(QColor(0, 0, 0));
-    m_richTextBox2->SetSelectionStart(0);
-    m_richTextBox2->SetSelectionLength(0);
+    showNote(*m_richTextBox2, joinPath({m_state.TopicFolder, m_state.NoteFileName}), kind);
 }
 
 } // namespace pluvarin
