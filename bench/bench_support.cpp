@@ -1,6 +1,7 @@
 #include "bench_support.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRandomGenerator>
@@ -72,6 +73,12 @@ void processPendingPaints() {
     QApplication::processEvents();
     QApplication::sendPostedEvents();
     QApplication::processEvents();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
 }
 
 } // namespace pluvarin::bench

@@ -24,6 +24,9 @@ const QString &cachedNoteText(qsizetype bytes);
 QByteArray formattedNoteRtf(qsizetype textBytes);
 QString formattedNoteHtml(qsizetype textBytes);
 
+// Writes the bytes to a new file at that path, replacing one that is there.
+void writeFile(const QString &path, const QByteArray &bytes);
+
 // A left click on the list's item with that text, as the user gives it.
 void clickListItem(QListWidget &list, const QString &text);
 

@@ -1,5 +1,6 @@
 // Opening a note from the file list of the main window, until it has painted.
 #include "bench_support.h"
+#include "idle_services.h"
 #include "main_window/form1.h"
 #include "platform/services.h"
 #include "shared/module1.h"
@@ -15,16 +16,6 @@ namespace {
 
 constexpr qsizetype kMegabyte = 1024 * 1024;
 
-// Services that do nothing: opening a note uses none of them.
-struct IdleServices final : SoundPlayer, OutsideEditor, Printer, Questions, Quitter {
-    void play(const QString &) override {}
-    void open(Kind, const QString &) override {}
-    void print(const QTextDocument &) override {}
-    bool askYesNo(const QString &) override { return false; }
-    void quitNow() override {}
-    bool isQuitting() const override { return false; }
-};
-
 struct OpenNoteLibrary {
     QString programFolder;
     QString topicFolder;
@@ -37,9 +28,7 @@ const OpenNoteLibrary &library() {
         const QString topic = program + QStringLiteral("/Resumenes/Biología/Tema 1");
         QDir().mkpath(topic);
         const auto write = [&topic](const QString &name, const QByteArray &bytes) {
-            QFile file(topic + u'/' + name);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(bytes);
+            bench::writeFile(topic + u'/' + name, bytes);
         };
         write(QStringLiteral("nota10.txt"), bench::generatedNoteText(10 * kMegabyte).toUtf8());
         write(QStringLiteral("nota1.txt"), bench::generatedNoteText(kMegabyte).toUtf8());
@@ -53,7 +42,7 @@ const OpenNoteLibrary &library() {
 void openNote(benchmark::State &state, const QString &fileName) {
     const OpenNoteLibrary &paths = library();
     Module1 module1;
-    IdleServices idle;
+    bench::IdleServices idle;
     Services services{idle, idle, idle, idle, idle};
     // A 1280 by 1024 screen, like the viewer baselines' window size allows.
     Form1 form(paths.programFolder, module1, services, QSizeF(19200, 15360));

@@ -1,6 +1,7 @@
 // The reading tools of the main window on large notes: search as you type, the
 // heading index, jumping to a heading, the type size and the stacked mode.
 #include "bench_support.h"
+#include "idle_services.h"
 #include "main_window/form1.h"
 #include "platform/services.h"
 #include "shared/module1.h"
@@ -31,15 +32,6 @@ constexpr qsizetype kMegabyte = 1024 * 1024;
 // Found once, near the end of the 10 MB note.
 const QString kNearTheEnd = QStringLiteral("quetzal dorado");
 
-struct IdleServices final : SoundPlayer, OutsideEditor, Printer, Questions, Quitter {
-    void play(const QString &) override {}
-    void open(Kind, const QString &) override {}
-    void print(const QTextDocument &) override {}
-    bool askYesNo(const QString &) override { return false; }
-    void quitNow() override {}
-    bool isQuitting() const override { return false; }
-};
-
 // 5 MB of note text with exactly 2,000 numbered headings.
 QString noteWithHeadings(qsizetype bytes, int headings) {
     QStringList filler;
@@ -65,9 +57,7 @@ QString library() {
         const QString topic = folder + QStringLiteral("/Resumenes/Biología/Tema 1");
         QDir().mkpath(topic);
         const auto write = [&topic](const QString &name, const QByteArray &bytes) {
-            QFile file(topic + u'/' + name);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(bytes);
+            bench::writeFile(topic + u'/' + name, bytes);
         };
         QString ten = bench::generatedNoteText(10 * kMegabyte);
         ten.insert(ten.size() - 200, u' ' + kNearTheEnd + u' ');
@@ -107,7 +97,7 @@ public:
     }
 
     Module1 module1;
-    IdleServices idle;
+    bench::IdleServices idle;
     Services services{idle, idle, idle, idle, idle};
     Form1 form;
 };

@@ -1,6 +1,7 @@
 // A click on a word of the note: picking it, the four presence tests in media
 // folders of 100,000 files, and, with the real pop-ups, showing them until painted.
 #include "bench_support.h"
+#include "idle_services.h"
 #include "main_window/form1.h"
 #include "platform/services.h"
 #include "popups/recording_popup_windows.h"
@@ -22,16 +23,6 @@ namespace {
 
 constexpr qsizetype kMegabyte = 1024 * 1024;
 constexpr int kMediaFiles = 100'000;
-
-// Services that do nothing: the sound of a click is left out of its cost.
-struct IdleServices final : SoundPlayer, OutsideEditor, Printer, Questions, Quitter {
-    void play(const QString &) override {}
-    void open(Kind, const QString &) override {}
-    void print(const QTextDocument &) override {}
-    bool askYesNo(const QString &) override { return false; }
-    void quitNow() override {}
-    bool isQuitting() const override { return false; }
-};
 
 void touch(const QString &path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_WRONLY, 0644);
@@ -100,7 +91,7 @@ void wordLookup(benchmark::State &state, qsizetype noteBytes) {
         return;
     }
     Module1 module1;
-    IdleServices idle;
+    bench::IdleServices idle;
     Services services{idle, idle, idle, idle, idle};
     Form1 form(paths.programFolder, module1, services, QSizeF(19200, 15360));
     if (form.Form_Load()) {
@@ -181,7 +172,7 @@ private:
 void showPopups(benchmark::State &state) {
     const QString programFolder = QStringLiteral(PLUVARIN_PROGRAM_DIR);
     Module1 module1;
-    IdleServices idle;
+    bench::IdleServices idle;
     Services services{idle, idle, idle, idle, idle};
     Form1 form(programFolder, module1, services, QSizeF(19200, 15360));
     if (form.Form_Load()) {
