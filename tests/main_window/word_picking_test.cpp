@@ -10,6 +10,7 @@ struct PickCase {
     QString text;
     qint32 caret;
     QString picked;
+    friend void PrintTo(const PickCase &c, std::ostream *out) { *out << c.name; }
 };
 
 class PickWord : public ::testing::TestWithParam<PickCase> {};
