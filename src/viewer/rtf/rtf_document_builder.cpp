@@ -61,7 +61,6 @@ void DocumentBuilder::flush() {
     if (m_run.isEmpty())
         return;
     m_cursor.insertText(m_run, m_runFormat);
-    m_length += m_run.size();
     m_run.clear();
 }
 
@@ -76,7 +75,22 @@ void DocumentBuilder::endParagraph(const ParaProps &para) {
     flush();
     applyBlockFormat(para);
     m_cursor.insertBlock(blockFormat(para), m_runFormat);
-    ++m_length;
+}
+
+void DocumentBuilder::startParagraph(const ParaProps &para) {
+    flush();
+    if (m_cursor.block().length() > 1)
+        endParagraph(para);
+}
+
+void DocumentBuilder::insertSeparator(const ParaProps &para) {
+    startParagraph(para);
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                     QTextLength(QTextLength::PercentageLength, 100));
+    m_cursor.setBlockFormat(rule);
+    m_blockPara = ParaProps{};
+    m_cursor.insertBlock(blockFormat(m_blockPara), m_runFormat);
 }
 
 void DocumentBuilder::insertImage(const QImage &image, const QSizeF &size) {
@@ -89,7 +103,6 @@ void DocumentBuilder::insertImage(const QImage &image, const QSizeF &size) {
     format.setWidth(size.width());
     format.setHeight(size.height());
     m_cursor.insertImage(format);
-    ++m_length;
 }
 
 void DocumentBuilder::finish(const ParaProps &para) {
@@ -98,7 +111,6 @@ void DocumentBuilder::finish(const ParaProps &para) {
     // The document's last paragraph mark ends its last paragraph; it does not start another.
     if (m_cursor.block().length() == 1 && m_cursor.blockNumber() > 0) {
         m_cursor.deletePreviousChar();
-        --m_length;
     }
 }
 

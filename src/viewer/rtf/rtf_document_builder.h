@@ -34,13 +34,15 @@ public:
     void appendDecoded(QStringView text);
 
     void endParagraph(const ParaProps &para);
+    // Ends the paragraph unless it is still empty.
+    void startParagraph(const ParaProps &para);
+    // Ends the paragraph and draws a line under it, in a paragraph of its own: the
+    // separator between the text and its notes.
+    void insertSeparator(const ParaProps &para);
     void insertImage(const QImage &image, const QSizeF &size);
     void finish(const ParaProps &para);
     // The font or colour table changed: formats made so far are stale.
     void tablesChanged(int defaultFont);
-
-    // Characters appended so far.
-    qsizetype length() const { return m_length + m_run.size(); }
 
 private:
     void changeChars(const CharProps &chars);
@@ -58,7 +60,6 @@ private:
     QTextCharFormat m_runFormat;
     ParaProps m_blockPara;
     int m_defaultFont = 0;
-    qsizetype m_length = 0;
     int m_imageCount = 0;
 };
 

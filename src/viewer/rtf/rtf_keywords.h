@@ -27,12 +27,22 @@ enum class Keyword : std::uint8_t {
     SkipDestination,
     KeepDestination,
     UnicodePair,
+    ListText,
+    Footnote,
     // font and colour tables
     FontCharset,
     FontCodePage,
     Red,
     Green,
     Blue,
+    // notes
+    FootnoteMark,
+    FootnoteNumbering,
+    EndnoteNumbering,
+    FootnoteStart,
+    EndnoteStart,
+    // known words that change nothing we show
+    Ignored,
     // characters
     Plain,
     Font,
@@ -79,8 +89,13 @@ enum class Keyword : std::uint8_t {
 
 struct KeywordInfo {
     Keyword keyword = Keyword::Unknown;
-    char16_t symbol = 0; // the character a Symbol keyword stands for
+    char16_t symbol = 0;    // the character a Symbol keyword stands for
+    std::uint8_t style = 0; // the numbering a FootnoteNumbering or EndnoteNumbering word sets
 };
+
+// Whether the word starts a destination: a group whose content goes somewhere of its own
+// (shown, collected or skipped). A \* before any other known word changes nothing.
+bool isDestination(Keyword keyword);
 
 // Looks up a control word (its letters only).
 KeywordInfo lookupKeyword(std::string_view word);
