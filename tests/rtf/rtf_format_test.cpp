@@ -190,8 +190,7 @@ const std::vector<FormatCase> &formatCases() {
          "{\\rtf1\\ftnnauc\\ftnstart3\\aftnnchi a\\chftn{\\footnote x}b\\chftn{\\footnote\\ftnalt "
          "y}}",
          QStringLiteral("aCb*\u2029\u2029Cx\u2029\u2029*y")},
-        {"a note inside a note reads in place",
-         "{\\rtf1 a\\chftn{\\footnote b{\\footnote c}d}e}",
+        {"a note inside a note reads in place", "{\\rtf1 a\\chftn{\\footnote b{\\footnote c}d}e}",
          QStringLiteral("a1e\u2029\u20291bcd")},
         {"hidden footnotes and annotations are not shown",
          "{\\rtf1 a{\\v\\chftn{\\footnote oculta}}{\\*\\atnid J}{\\*\\atnauthor Juan}\\chatn"
@@ -204,9 +203,11 @@ const std::vector<FormatCase> &formatCases() {
          QStringLiteral("\u2022\tuno")},
         {"symbol, Wingdings and other symbol fonts",
          "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}"
-         "{\\f3\\fcharset2 Webdings;}}\\f0 a{\\f1 \\'b7 abg \\'ae}{\\f2 \\u61692?\\'fcn}{\\f3 \\'41}"
+         "{\\f3\\fcharset2 Webdings;}}\\f0 a{\\f1 \\'b7 abg \\'ae}{\\f2 \\u61692?\\'fcn}{\\f3 "
+         "\\'41}"
          "{\\listtext\\f3 \\'41\\tab}z\\u61692?}",
-         QStringLiteral("a\u2022 \u03B1\u03B2\u03B3 \u2192\u2713\u2713\u25A0\uFFFD\u2022\tz\uF0FC")},
+         QStringLiteral(
+             "a\u2022 \u03B1\u03B2\u03B3 \u2192\u2713\u2713\u25A0\uFFFD\u2022\tz\uF0FC")},
     };
     return cases;
 }
