@@ -129,11 +129,15 @@ char16_t wingdingsChar(unsigned char byte) {
 } // namespace
 
 SymbolFont symbolFontOf(int charset, QStringView family) {
+    // Only the charset says that a font's bytes are symbols: a font merely named "Symbol"
+    // holds Unicode text, as the documents we write do.
+    if (charset != kSymbolCharset)
+        return SymbolFont::None;
     if (family.compare(u"Symbol", Qt::CaseInsensitive) == 0)
         return SymbolFont::Symbol;
     if (family.compare(u"Wingdings", Qt::CaseInsensitive) == 0)
         return SymbolFont::Wingdings;
-    return charset == kSymbolCharset ? SymbolFont::Other : SymbolFont::None;
+    return SymbolFont::Other;
 }
 
 char16_t symbolFontChar(SymbolFont font, unsigned char byte) {
