@@ -134,6 +134,11 @@ const std::vector<FormatCase> &formatCases() {
          QStringLiteral("uni€")},
         {"last paragraph mark ends the document", "{\\rtf1 uno\\par dos\\par}",
          QStringLiteral("uno\u2029dos")},
+        {"braces and backslashes in font names",
+         "{\\rtf1{\\fonttbl{\\f0 Llave\\{x\\}\\\\y;}{\\f1 Punto\\'3bcoma;}}\\f0 a\\f1 b}",
+         QStringLiteral("ab"),
+         {{.at = "a", .family = QStringLiteral("Llave{x}\\y")},
+          {.at = "b", .family = QStringLiteral("Punto;coma")}}},
         {"escape cut short at the end gives nothing", "{\\rtf1\\ansi a\\'4", QStringLiteral("a")},
         {"escape with one hex digit gives nothing", "{\\rtf1 a\\'4z b}", QStringLiteral("az b")},
         // \* only marks the next word; what the word is decides what happens to the group.
@@ -250,6 +255,22 @@ TEST(RtfFormats, SnippetsGiveTheirTextAndFormats) {
             }
         }
     }
+}
+
+TEST(RtfFormats, NotesFollowTheTextAfterASeparatorLine) {
+    QTextDocument document;
+    readRtf(document, "{\\rtf1 texto\\chftn{\\footnote\\pard\\qc nota}\\par fin"
+                      "\\chftn{\\footnote\\ftnalt final}}");
+    ASSERT_EQ(rawText(document),
+              QStringLiteral("texto1\u2029fini\u2029\u20291nota\u2029\u2029ifinal"));
+    for (int block = 0; block < document.blockCount(); ++block) {
+        SCOPED_TRACE(block);
+        const QTextBlockFormat format = document.findBlockByNumber(block).blockFormat();
+        EXPECT_EQ(format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth),
+                  block == 2 || block == 4);
+    }
+    EXPECT_EQ(document.findBlockByNumber(3).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
 }
 
 TEST(RtfFormats, ParagraphAlignmentAndIndents) {

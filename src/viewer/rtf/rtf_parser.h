@@ -47,6 +47,7 @@ private:
         int number = 0; // 0: the note writes its own mark
         NoteNumbering numbering = NoteNumbering::Arabic;
         bool endnote = false;
+        bool closed = false; // ends with its closing brace, not with the data
     };
 
     void parseUntil(qsizetype end);

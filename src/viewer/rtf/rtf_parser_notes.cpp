@@ -72,13 +72,13 @@ void Parser::keepNote() {
     m_pendingNote = 0;
     flushBytes();
     m_unicodeSkipLeft = 0;
-    const bool closed = skipToGroupEnd(&note.endnote);
+    note.closed = skipToGroupEnd(&note.endnote);
     note.end = m_pos;
     const bool shown = m_state.destination == Destination::Text && !m_state.chars.hidden &&
                        static_cast<int>(m_notes.size()) < kMaxNotes;
     if (shown)
         m_notes.push_back(note);
-    if (closed)
+    if (note.closed)
         closeGroup();
 }
 
@@ -90,11 +90,14 @@ void Parser::emitNotes(bool endnotes) {
     }
     m_inNotes = true;
     m_cellPending = false;
+    // A paragraph takes the formatting in force where it ends: for a note, inside its group.
+    ParaProps para = m_state.para;
     m_out.setChars(m_state.chars);
-    m_out.insertSeparator(m_state.para);
+    m_out.insertSeparator(para);
     for (const Note &note : m_notes) {
         if (note.endnote != endnotes)
             continue;
+        m_out.startParagraph(para);
         m_state = note.state;
         m_state.para = ParaProps{}; // a note in a table cell is not in the table
         // Two frames: the note's closing brace pops one and leaves the reading going.
@@ -104,18 +107,19 @@ void Parser::emitNotes(bool endnotes) {
         m_unicodeSkipLeft = 0;
         m_starPending = false;
         m_cellPending = false;
-        m_out.startParagraph(m_state.para);
         if (note.number > 0)
             emitMark(noteMark(note.number, note.numbering));
         m_pos = note.start;
-        parseUntil(note.end);
-        while (m_stack.size() > 1 || m_overflowDepth > 0)
-            closeGroup();
+        parseUntil(note.closed ? note.end - 1 : note.end);
         flushBytes();
         if (m_highSurrogate != 0)
             beginOutput();
+        para = m_state.para;
+        while (!m_stack.empty() || m_overflowDepth > 0)
+            closeGroup();
+        m_pos = note.end;
     }
-    m_stack.clear();
+    m_state.para = para;
 }
 
 } // namespace pluvarin::rtf
