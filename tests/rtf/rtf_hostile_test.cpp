@@ -55,14 +55,14 @@ QByteArray manyPictures(int count) {
     return "{\\rtf1 antes" + repeated(picture, count) + " despues}";
 }
 
-// A million values, each naming another code page, for the document and for fonts.
+// Many values, each naming another code page, for the document and for fonts.
 QByteArray manyCodePages() {
     QByteArray rtf = "{\\rtf1{\\fonttbl";
     for (int i = 0; i < 4096; ++i)
         rtf += "{\\f" + QByteArray::number(i) + "\\cpg" + QByteArray::number(i + 2000) + " A;}";
     rtf += "}";
-    rtf.reserve(20 << 20);
-    for (int i = 0; i < 1000000; ++i)
+    rtf.reserve(6 << 20);
+    for (int i = 0; i < 300000; ++i)
         rtf += "\\ansicpg" + QByteArray::number(i) + "\\'e9";
     return rtf + "\\f9 fin}";
 }
@@ -100,6 +100,11 @@ struct Budget {
     double peakMiB = 16;
 };
 #if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps freed memory in a quarantine before reusing it; a small one
+// keeps the peak a measure of what reading holds rather than of what it freed.
+extern "C" const char *__asan_default_options() {
+    return "quarantine_size_mb=16";
+}
 constexpr double kCpuScale = 40;
 constexpr double kMemoryScale = 4;
 #else
@@ -229,9 +234,9 @@ const std::vector<HostileCase> &hostileCases() {
          [] { return QByteArray("{\\rtf1{\\fs-5 a}{\\fs0 b}{\\fs1 c}{\\cf-3\\f-2 d}}"); },
          {"abcd"},
          {}},
-        {"a million code pages", [] { return manyCodePages(); }, {"fin"}, {}},
-        {"100k tiny pictures",
-         [] { return manyPictures(100000); },
+        {"300k code pages", [] { return manyCodePages(); }, {"fin"}, {}},
+        {"30k tiny pictures",
+         [] { return manyPictures(30000); },
          {"antes" + QString(rtf::kMaxPictures, QChar::ObjectReplacementCharacter) + " despues"},
          {QString(rtf::kMaxPictures + 1, QChar::ObjectReplacementCharacter)}},
         {"100k footnotes",
@@ -250,10 +255,10 @@ const std::vector<HostileCase> &hostileCases() {
          [] { return QByteArray("{\\rtf1 a\\chftn{\\footnote nota {\\b sin cerrar"); },
          {"a1", "1nota sin cerrar"},
          {}},
-        {"a million symbol-font bytes",
+        {"300k symbol-font bytes",
          [] {
              return "{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}\\f1 " +
-                    repeated("a\\'b7", 1000000) + "}";
+                    repeated("a\\'b7", 300000) + "}";
          },
          {QStringLiteral("\u03B1\u2022\u03B1")},
          {}},

@@ -34,7 +34,6 @@ DocumentBuilder::DocumentBuilder(QTextDocument &document, const FontTable &fonts
 }
 
 void DocumentBuilder::appendDecoded(QStringView text) {
-    m_run.reserve(m_run.size() + text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x20) {

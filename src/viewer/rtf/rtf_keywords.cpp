@@ -275,22 +275,6 @@ Map buildTable() {
 
 } // namespace
 
-bool isDestination(Keyword keyword) {
-    switch (keyword) {
-    case Keyword::FontTable:
-    case Keyword::ColorTable:
-    case Keyword::Picture:
-    case Keyword::SkipDestination:
-    case Keyword::KeepDestination:
-    case Keyword::UnicodePair:
-    case Keyword::ListText:
-    case Keyword::Footnote:
-        return true;
-    default:
-        return false;
-    }
-}
-
 KeywordInfo lookupKeyword(std::string_view word) {
     static const Map table = buildTable();
     const auto it = table.find(word);

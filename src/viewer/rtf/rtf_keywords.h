@@ -20,7 +20,8 @@ enum class Keyword : std::uint8_t {
     UnicodeSkip,
     Unicode,
     Binary,
-    // destinations
+    // destinations: groups whose text goes somewhere of its own (shown, kept for later or
+    // skipped). A \* before a word skips its group only when the word is not a keyword here.
     FontTable,
     ColorTable,
     Picture,
@@ -92,10 +93,6 @@ struct KeywordInfo {
     char16_t symbol = 0;    // the character a Symbol keyword stands for
     std::uint8_t style = 0; // the numbering a FootnoteNumbering or EndnoteNumbering word sets
 };
-
-// Whether the word starts a destination: a group whose content goes somewhere of its own
-// (shown, collected or skipped). A \* before any other known word changes nothing.
-bool isDestination(Keyword keyword);
 
 // Looks up a control word (its letters only).
 KeywordInfo lookupKeyword(std::string_view word);
