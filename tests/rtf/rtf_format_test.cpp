@@ -205,7 +205,8 @@ const std::vector<FormatCase> &formatCases() {
         {"symbol font bullet in a list",
          "{\\rtf1{\\fonttbl{\\f0\\fnil Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}"
          "{\\listtext\\f1 \\'b7\\tab}uno}",
-         QStringLiteral("\u2022\tuno")},
+         QStringLiteral("\u2022\tuno"),
+         {{.at = "\u2022", .family = QStringLiteral("Arial")}}},
         {"symbol, Wingdings and other symbol fonts",
          "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}"
          "{\\f3\\fcharset2 Webdings;}}\\f0 a{\\f1 \\'b7 abg \\'ae}{\\f2 \\u61692?\\'fcn}{\\f3 "

@@ -122,8 +122,12 @@ void DocumentBuilder::tablesChanged(int defaultFont) {
 QTextCharFormat DocumentBuilder::charFormat(const CharProps &chars) const {
     QTextCharFormat format;
     const FontEntry *font = m_fonts.find(chars.font < 0 ? m_defaultFont : chars.font);
-    if (font == nullptr)
+    // A symbol font's characters arrive mapped to Unicode; the font itself would draw
+    // them as its own pictures again, so they take the document's font.
+    if (font == nullptr || font->symbol != SymbolFont::None)
         font = m_fonts.find(m_defaultFont);
+    if (font != nullptr && font->symbol != SymbolFont::None)
+        font = nullptr;
     if (font != nullptr && !font->family.isEmpty())
         format.setFontFamilies(QStringList{font->family});
     format.setFontPointSize(chars.halfPoints / 2.0);
