@@ -62,7 +62,7 @@ const std::vector<FormatCase> &formatCases() {
          QStringLiteral("ngm"),
          {{.at = "n", .points = 12.0}, {.at = "g", .points = 18.0}, {.at = "m", .points = 10.5}}},
         {"fonts and colours",
-         "{\\rtf1\\deff0" + kTables + "t{\\f1 c}{\\cf1 r}{\\cf2 v}{\\cf7 x}}",
+         "{\\rtf1\\deff0" + kTables + "t{\\f1 c}{\\cf1 r}{\\cf2 v\\cf7 x}}",
          QStringLiteral("tcrvx"),
          {{.at = "t", .color = QColor(), .family = QStringLiteral("Times New Roman")},
           {.at = "c", .family = QStringLiteral("Courier New")},
@@ -317,17 +317,22 @@ TEST(RtfFormats, PngAndJpegPicturesBecomeImages) {
                 "}d{\\pict\\emfblip 0102}e}");
     const QString text = rawText(document);
     ASSERT_EQ(text, QStringLiteral("a\uFFFCb\uFFFCc\uFFFCde"));
-    for (const int position : {1, 3, 5}) {
-        const QTextCharFormat format = formatAt(document, position);
+    // The first picture has a size of its own (600 by 300 twips); the others show at theirs.
+    const struct {
+        int position;
+        double width;
+        double height;
+    } shown[] = {{1, 40, 20}, {3, 4, 2}, {5, 4, 2}};
+    for (const auto &picture : shown) {
+        SCOPED_TRACE(picture.position);
+        const QTextCharFormat format = formatAt(document, picture.position);
         ASSERT_TRUE(format.isImageFormat());
         const QTextImageFormat image = format.toImageFormat();
         const QImage stored =
             document.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
         EXPECT_EQ(stored.size(), QSize(4, 2));
-        if (position == 1) {
-            EXPECT_EQ(image.width(), 40.0); // 600 twips at 15 twips per pixel
-            EXPECT_EQ(image.height(), 20.0);
-        }
+        EXPECT_EQ(image.width(), picture.width);
+        EXPECT_EQ(image.height(), picture.height);
     }
 }
 
