@@ -1,10 +1,8 @@
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 // The GUI cases need a QApplication; they run offscreen unless a platform is chosen.
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -5,26 +5,26 @@
 #include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QStringList>
-
 #include <map>
 
 namespace pluvarin::bench {
 
-const QTemporaryDir &scratchFolder()
-{
+const QTemporaryDir &scratchFolder() {
     static QTemporaryDir folder;
     return folder;
 }
 
-QString generatedNoteText(qsizetype bytes)
-{
+QString generatedNoteText(qsizetype bytes) {
     static const QStringList words = {
-        QStringLiteral("fotosíntesis"), QStringLiteral("célula"), QStringLiteral("energía"),
-        QStringLiteral("la"), QStringLiteral("planta"), QStringLiteral("absorbe"),
-        QStringLiteral("luz"), QStringLiteral("del"), QStringLiteral("sol"),
-        QStringLiteral("y"), QStringLiteral("produce"), QStringLiteral("oxígeno"),
-        QStringLiteral("mediante"), QStringLiteral("clorofila"), QStringLiteral("en"),
-        QStringLiteral("los"), QStringLiteral("cloroplastos"), QStringLiteral("además"),
+        QStringLiteral("fotosíntesis"), QStringLiteral("célula"),
+        QStringLiteral("energía"),      QStringLiteral("la"),
+        QStringLiteral("planta"),       QStringLiteral("absorbe"),
+        QStringLiteral("luz"),          QStringLiteral("del"),
+        QStringLiteral("sol"),          QStringLiteral("y"),
+        QStringLiteral("produce"),      QStringLiteral("oxígeno"),
+        QStringLiteral("mediante"),     QStringLiteral("clorofila"),
+        QStringLiteral("en"),           QStringLiteral("los"),
+        QStringLiteral("cloroplastos"), QStringLiteral("además"),
     };
     QRandomGenerator random(20261213);
     QString text;
@@ -46,8 +46,7 @@ QString generatedNoteText(qsizetype bytes)
     return text;
 }
 
-const QString &cachedNoteText(qsizetype bytes)
-{
+const QString &cachedNoteText(qsizetype bytes) {
     static std::map<qsizetype, QString> texts;
     auto found = texts.find(bytes);
     if (found == texts.end())
@@ -55,8 +54,7 @@ const QString &cachedNoteText(qsizetype bytes)
     return found->second;
 }
 
-void clickListItem(QListWidget &list, const QString &text)
-{
+void clickListItem(QListWidget &list, const QString &text) {
     QListWidgetItem *item = list.findItems(text, Qt::MatchExactly).value(0);
     if (item == nullptr)
         return;
@@ -70,8 +68,7 @@ void clickListItem(QListWidget &list, const QString &text)
     QCoreApplication::sendEvent(list.viewport(), &release);
 }
 
-void processPendingPaints()
-{
+void processPendingPaints() {
     QApplication::processEvents();
     QApplication::sendPostedEvents();
     QApplication::processEvents();

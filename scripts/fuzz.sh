@@ -15,6 +15,15 @@ cmake --preset fuzz -S "$root" >/dev/null
 cmake --build "$build" --target rtf_fuzzer -j2
 mkdir -p "$work" "$findings"
 
+# scripts/fuzz.sh SECONDS word_picker: the word picker's fuzzer instead, seeded from fuzz/word_corpus/.
+if [[ "${2:-}" == "word_picker" ]]; then
+    cmake --build "$build" --target word_picker_fuzzer -j2
+    mkdir -p "$build/word-corpus-work"
+    exec "$build/fuzz/word_picker_fuzzer" "$build/word-corpus-work" "$root/fuzz/word_corpus" \
+        -timeout=10 -rss_limit_mb=2048 -max_total_time="$seconds" \
+        -artifact_prefix="$findings/" -print_final_stats=1
+fi
+
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}"

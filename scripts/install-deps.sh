@@ -4,24 +4,30 @@
 set -euo pipefail
 
 packages=(
-    # toolchain
-    cmake g++ make
+    # toolchain, and the format check of the tests
+    cmake g++ make clang-format
     # Qt 6: widgets, rich text, printing, images; sound; SVG icons; Spanish dialog texts
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
-    # decoding only the shown part of the backdrop picture
-    libjpeg-dev
     # Arial-compatible fonts
     fonts-liberation2
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # reading back the text of a printed PDF in the printing tests
+    poppler-utils
     # running the program on a machine without a display
     xvfb xauth
+    # making the Debian package and checking it, its desktop entry and its description
+    dpkg-dev file desktop-file-utils appstream lintian
 )
 if [[ "${1:-}" == "--bench" ]]; then
     packages+=(unrtf time)
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
     packages+=(clang libclang-rt-dev)
+fi
+# Only for making the artwork and the word media again (scripts/make_*.py).
+if [[ "${1:-}" == "--media" ]]; then
+    packages+=(python3-pil librsvg2-bin espeak-ng)
 fi
 
 missing=()
@@ -32,9 +38,17 @@ for package in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
-[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+        echo "Missing Debian packages: ${missing[*]}" >&2
+        echo "This script needs root or sudo to install them. As root, run:" >&2
+        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

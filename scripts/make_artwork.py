@@ -5,13 +5,15 @@ Writes, under the data folder of the repository (or the folder given with
 --data):
   cuadros.jpg                the background tile of the main window
   artwork/fondo.jpg          the notebook-paper backdrop behind the viewer
-  artwork/pluvarin.png       the window icon, rendered from artwork/pluvarin.svg
-  imagenes/*.gif, *.jpg      pictures for some encyclopedia words
-  sonidospalabras/*.wav      spoken words (Spanish voice of espeak-ng)
+  desktop/icons/hicolor/NxN/apps/pluvarin.png
+                             the menu icon at 48, 128 and 256 pixels, from artwork/pluvarin.svg
 
-Needs Pillow (Debian: python3-pil), rsvg-convert (librsvg2-bin) for the icon
-and espeak-ng for the sounds; a missing tool skips its part with a message.
-The SVG icons themselves are hand-written files kept in the repository.
+The pictures and sounds of the word look-up are made by make_word_media.py,
+which takes some of its drawings from here.
+
+Needs Pillow (Debian: python3-pil) and rsvg-convert (librsvg2-bin) for the
+icon; a missing rsvg-convert skips the icon with a message. The SVG icons
+themselves are hand-written files kept in the repository.
 """
 
 import argparse
@@ -20,8 +22,6 @@ import random
 import shutil
 import subprocess
 import sys
-import tempfile
-import wave
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
@@ -31,23 +31,6 @@ FONT_FILES = {
     False: ["dejavu/DejaVuSans.ttf", "liberation2/LiberationSans-Regular.ttf"],
     True: ["dejavu/DejaVuSans-Bold.ttf", "liberation2/LiberationSans-Bold.ttf"],
 }
-
-# Words of the encyclopedia that get a picture, and how each is drawn.
-PICTURE_WORDS = {
-    "célula": "gif",
-    "triángulo": "gif",
-    "terremoto": "gif",
-    "volcán": "jpg",
-    "fotosíntesis": "jpg",
-    "roma": "jpg",
-}
-
-# Words of the encyclopedia that get a spoken pronunciation.
-SPOKEN_WORDS = [
-    "célula", "fotosíntesis", "volcán", "roma", "verbo",
-    "triángulo", "terremoto", "núcleo", "ecuación", "magma",
-]
-
 
 def font(size, bold=False):
     for name in FONT_FILES[bold]:
@@ -271,48 +254,26 @@ PICTURES = {
 }
 
 
-# ---------------------------------------------------------------- icon and sounds
+# ---------------------------------------------------------------- icon
+
+
+# Sizes of the menu icon's pictures beside the scalable one, for desktops and
+# software centres that take a bitmap.
+DESKTOP_ICON_SIZES = [48, 128, 256]
 
 
 def render_icon(data):
     converter = shutil.which("rsvg-convert")
     if converter is None:
-        print("rsvg-convert not found: artwork/pluvarin.png not rendered", file=sys.stderr)
+        print("rsvg-convert not found: the PNG icons are not rendered", file=sys.stderr)
         return
-    subprocess.run([converter, "-w", "256", "-h", "256", "-o", str(data / "artwork" / "pluvarin.png"),
-                    str(data / "artwork" / "pluvarin.svg")], check=True)
-
-
-def speak_words(data):
-    speaker = shutil.which("espeak-ng")
-    if speaker is None:
-        print("espeak-ng not found: sounds not made", file=sys.stderr)
-        return
-    folder = data / "sonidospalabras"
-    folder.mkdir(parents=True, exist_ok=True)
-    for word in SPOKEN_WORDS:
-        with tempfile.TemporaryDirectory() as scratch:
-            raw = Path(scratch) / "word.wav"
-            subprocess.run([speaker, "-v", "es", "-s", "130", "-w", str(raw), word], check=True)
-            write_trimmed_wav(raw, folder / f"{word}.wav")
-
-
-def write_trimmed_wav(source, target):
-    """Copies a 16-bit mono WAV, dropping the silence around the word."""
-    with wave.open(str(source), "rb") as reader:
-        assert reader.getsampwidth() == 2 and reader.getnchannels() == 1
-        rate = reader.getframerate()
-        frames = reader.readframes(reader.getnframes())
-    samples = [int.from_bytes(frames[i:i + 2], "little", signed=True) for i in range(0, len(frames), 2)]
-    loud = [i for i, s in enumerate(samples) if abs(s) > 300]
-    margin = rate // 20
-    first = max(0, (loud[0] if loud else 0) - margin)
-    last = min(len(samples), (loud[-1] if loud else len(samples)) + margin)
-    with wave.open(str(target), "wb") as writer:
-        writer.setnchannels(1)
-        writer.setsampwidth(2)
-        writer.setframerate(rate)
-        writer.writeframes(frames[first * 2:last * 2])
+    svg = str(data / "artwork" / "pluvarin.svg")
+    targets = []
+    for size in DESKTOP_ICON_SIZES:
+        targets.append((size, data / "desktop" / "icons" / "hicolor" / f"{size}x{size}" / "apps" / "pluvarin.png"))
+    for size, target in targets:
+        target.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run([converter, "-w", str(size), "-h", str(size), "-o", str(target), svg], check=True)
 
 
 def main():
@@ -325,14 +286,7 @@ def main():
     # 4:2:0 colour: the backdrop is decoded at every start, and halving its colour
     # detail cuts that work by a third without a visible difference on soft paper.
     save_jpeg(draw_backdrop(), data / "artwork" / "fondo.jpg", 80, subsampling=2)
-    for word, kind in PICTURE_WORDS.items():
-        image = PICTURES[word]()
-        if kind == "gif":
-            save_gif(image, data / "imagenes" / f"{word}.gif")
-        else:
-            save_jpeg(image, data / "imagenes" / f"{word}.jpg", 88)
     render_icon(data)
-    speak_words(data)
 
 
 if __name__ == "__main__":

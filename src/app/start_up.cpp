@@ -18,11 +18,13 @@ void choosePlatformBeforeApplication() {
         return;
     if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland"); // Wayland itself where there is no XWayland
 }
 
 void prepareApplication(QApplication &application) {
-    QApplication::setApplicationName(QStringLiteral("Pluvarin"));
+    // The application name is the class of every window under X11.
+    QApplication::setApplicationName(QLatin1String(kWindowClass));
+    QGuiApplication::setDesktopFileName(QLatin1String(kDesktopFileName));
     installSpanishTranslations(application);
     initProgramResources();
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral(":/icons"));
@@ -36,13 +38,15 @@ void prepareApplication(QApplication &application) {
         QApplication::setWindowIcon(QIcon(icon));
 }
 
-Program::Program(const QString &programFolder)
-    : m_programFolder(programFolder) {}
+Program::Program(const QString &programFolder, const QString &libraryFolder)
+    : m_programFolder(programFolder)
+    , m_libraryFolder(libraryFolder.isEmpty() ? programFolder : libraryFolder) {}
 
 Program::~Program() = default;
 
 std::optional<StartUpFailure> Program::start() {
-    m_form1 = std::make_unique<Form1>(m_programFolder, m_module1, m_services);
+    m_form1 = std::make_unique<Form1>(m_libraryFolder, m_module1, m_services);
+    m_form1->setTileFolder(m_programFolder);
     return m_form1->Form_Load();
 }
 
@@ -55,9 +59,9 @@ void reportStartUpFailure(const StartUpFailure &failure) {
     box.exec();
 }
 
-int runProgram(QApplication &application) {
+int runProgram(QApplication &application, const QString &libraryFolder) {
     prepareApplication(application);
-    Program program(runningProgramFolder());
+    Program program(runningProgramFolder(), libraryFolder);
     if (const std::optional<StartUpFailure> failure = program.start()) {
         reportStartUpFailure(*failure);
         return 1;

@@ -13,8 +13,9 @@ class QApplication;
 namespace pluvarin {
 
 // On a Wayland session, unless the user chose a platform, asks Qt for X11
-// (XWayland): Wayland does not let a program place its own windows. Runs
-// before the application object exists.
+// (XWayland) first: Wayland does not let a program place its own windows.
+// Wayland itself comes second, for a session without XWayland. Runs before
+// the application object exists.
 void choosePlatformBeforeApplication();
 
 // Spanish texts for Qt's own dialogs, and the program's icon theme as the
@@ -27,7 +28,10 @@ class Program final {
     Q_DISABLE_COPY_MOVE(Program)
 
 public:
-    explicit Program(const QString &programFolder);
+    // The notes library and the media are read from the library folder, the
+    // program folder's own when none is given; the modules and the background
+    // tile always come from the program folder.
+    explicit Program(const QString &programFolder, const QString &libraryFolder = QString());
     ~Program();
 
     // Creates the main window and runs its start-up; nothing when it may be shown.
@@ -36,6 +40,7 @@ public:
 
 private:
     QString m_programFolder;
+    QString m_libraryFolder;
     // The sound and print modules sit in the program folder.
     QtSoundPlayer m_sound{m_programFolder};
     QtOutsideEditor m_editor;
@@ -50,7 +55,13 @@ private:
 // Tells the user why the program cannot start: on standard error and in a message box.
 void reportStartUpFailure(const StartUpFailure &failure);
 
-// The whole program: start-up from the program's own folder, then the event loop.
-int runProgram(QApplication &application);
+// The name of the desktop entry and of the window class, which the desktop uses
+// to match the window with the entry's name and icon.
+inline constexpr char kDesktopFileName[] = "org.pluvarin.Pluvarin";
+inline constexpr char kWindowClass[] = "Pluvarin";
+
+// The whole program: start-up from the program's own folder, or from the library
+// folder the student named, then the event loop.
+int runProgram(QApplication &application, const QString &libraryFolder = QString());
 
 } // namespace pluvarin

@@ -4,7 +4,9 @@
 #include "drawing/picture_box.h"
 #include "main_window/list_boxes.h"
 #include "main_window/program_resources.h"
+#include "platform/file_system.h"
 #include "platform/services.h"
+#include "popups/popup_windows.h"
 #include "shared/module1.h"
 #include "viewer/rich_text_viewer.h"
 
@@ -77,6 +79,7 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
     createChoosersAndLists();
     createAboutPanel();
     setDesignGeometry();
+    connectReadingTools();
 }
 
 Form1::~Form1() = default;
@@ -92,11 +95,12 @@ void Form1::createViewersAndPictures() {
 
     m_richTextBox1 = new RichTextViewer(this);
     m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    m_richTextBox1->setAccessibleName(QStringLiteral("Resumen"));
+    m_richTextBox1->SetAccessibleName(QStringLiteral("Resumen"));
+    connect(m_richTextBox1, &RichTextViewer::Click, this, &Form1::RichTextBox1_Click);
 
     m_richTextBox2 = new RichTextViewer(this);
     m_richTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
-    m_richTextBox2->setAccessibleName(QStringLiteral("Segunda vista"));
+    m_richTextBox2->SetAccessibleName(QStringLiteral("Segunda vista"));
     m_richTextBox2->hide();
 
     m_label1 = new QLabel(this);
@@ -163,12 +167,8 @@ void Form1::createToolbar() {
 void Form1::createChoosersAndLists() {
     const auto makeChooser = [this](const char *name, const QString &description,
                                     const QFont &font) {
-        auto *combo = new QComboBox(this);
+        auto *combo = new Chooser(description, this);
         combo->setObjectName(QLatin1String(name));
-        combo->setAccessibleDescription(description);
-        combo->setEditable(true);
-        // Typing chooses nothing and adds nothing; the typed text is read by later steps.
-        combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setFont(font);
         connect(combo, &QComboBox::activated, combo, [combo] { showStartOfText(combo); });
         return combo;
@@ -196,8 +196,9 @@ void Form1::createChoosersAndLists() {
     m_dir1->setObjectName(QStringLiteral("Dir1"));
     m_dir1->hide();
 
-    connect(m_combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
-    connect(m_combo2, &QComboBox::activated, this, &Form1::Combo2_Click);
+    connect(m_combo1, &Chooser::Click, this, &Form1::Combo1_Click);
+    connect(m_combo2, &Chooser::Click, this, &Form1::Combo2_Click);
+    connect(m_combo3, &Chooser::Click, this, &Form1::Combo3_Click);
     connect(m_file1, &FileListBox::Click, this, &Form1::File1_Click);
 }
 

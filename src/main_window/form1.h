@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main_window/chooser.h"
 #include "main_window/main_window_layout.h"
 
 #include <QPixmap>
@@ -7,8 +8,10 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
+class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -18,9 +21,11 @@ class QPushButton;
 namespace pluvarin {
 
 class DirListBox;
+class DirectoryQuery;
 class FileListBox;
 class ImageBox;
 class PictureBox;
+class PopupWindows;
 class RichTextViewer;
 struct Module1;
 struct Services;
@@ -59,6 +64,10 @@ public:
           std::optional<QSizeF> screenTwips = std::nullopt, QWidget *parent = nullptr);
     ~Form1() override;
 
+    // The folder of the background tile, when it is not the folder given above
+    // (a library of the student's own, apart from the program). Set before Form_Load.
+    void setTileFolder(const QString &folder) { m_tileFolder = folder; }
+
     // Start-up: defaults, library, geometry, background. Nothing when the window
     // is ready to be shown; otherwise why it cannot start.
     [[nodiscard]] std::optional<StartUpFailure> Form_Load();
@@ -69,9 +78,15 @@ public:
     const WindowTwips &windowGeometry() const { return m_window; }
     QSizeF screenTwips() const { return m_screenTwips; }
 
+    // Word look-up: the pop-up windows it shows, made on the first look-up that
+    // needs one; tests and benchmarks put a recording double in their place.
+    void SetPopupWindows(std::unique_ptr<PopupWindows> popups);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The platform asks the window to close: the closing question.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Construction of the controls, by kind.
@@ -104,7 +119,25 @@ private:
     void Frame1_Click();
     void Label3_Click(int index);
 
+    // Reading tools: heading index, search, viewer modes, toolbar commands and closing.
+    void connectReadingTools();
+    void BuildHeadingIndex();
+    void Combo3_Click();
+    void Text1_Change();
+    void FindNext();
+    void showSearchFound(bool found);
+    void Command2_Click();
+    void reloadSecondViewer();
+    void Command1_Click(int index);
+    void openInOutsideEditor();
+    void printSelection();
+    void toggleAboutPanel();
+    void askToQuit();
+    void Command7_Click();
+    void Form_Unload(bool &cancel);
+
     const QString m_programFolder;
+    QString m_tileFolder = m_programFolder;
     // The look-up values and the services are used by the word look-up and the toolbar.
     [[maybe_unused]] Module1 &m_module1;
     [[maybe_unused]] Services &m_services;
@@ -123,9 +156,10 @@ private:
     // Indexed like the control array: 0, 1, 3, 4, 5 and 6; there is no element 2.
     std::array<QPushButton *, 7> m_command1{};
     QLineEdit *m_text1 = nullptr;
-    QComboBox *m_combo1 = nullptr;
-    QComboBox *m_combo2 = nullptr;
-    QComboBox *m_combo3 = nullptr;
+    // Each chooser's Click (not QComboBox::activated) is its Click handler's event.
+    Chooser *m_combo1 = nullptr;
+    Chooser *m_combo2 = nullptr;
+    Chooser *m_combo3 = nullptr;
     FileListBox *m_file1 = nullptr;
     DirListBox *m_dir1 = nullptr;
     RichTextViewer *m_richTextBox1 = nullptr;
@@ -134,6 +168,14 @@ private:
     ImageBox *m_image1 = nullptr;
     QLabel *m_label1 = nullptr;
     QLabel *m_label2_0 = nullptr;
+
+    // Word look-up.
+    void RichTextBox1_Click();
+    bool IsMediaPresent(const QString &path, QLatin1String extension);
+    PopupWindows &popupWindows();
+    std::unique_ptr<PopupWindows> m_popups;
+    // Keeps each media folder's listing, so a click does not list a folder again.
+    std::unique_ptr<DirectoryQuery> m_mediaQuery;
 };
 
 } // namespace pluvarin

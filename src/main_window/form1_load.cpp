@@ -18,11 +18,11 @@ std::optional<StartUpFailure> Form1::Form_Load() {
         return StartUpFailure{m_state.NotesRoot};
     m_state.ViewMode = 0;
     m_state.FontSize = 12;
-    m_state.SearchStart = 1;
+    m_state.SearchStart = 0;
 
     fillChooserFromListing(m_combo1);
     chooseFirstEntry(m_combo1);
-    m_dir1->SetPath(m_state.NotesRoot + kPathSeparator + m_combo1->currentText());
+    m_dir1->SetPath(joinPath({m_state.NotesRoot, m_combo1->currentText()}));
     fillChooserFromListing(m_combo2);
     chooseFirstEntry(m_combo2);
     m_file1->SetPath(chosenTopicFolder());
@@ -59,8 +59,8 @@ void Form1::LayoutMainWindow() {
 }
 
 void Form1::loadBackgroundTile() {
-    if (const std::optional<QByteArray> bytes =
-            readWholeFile(m_programFolder + kPathSeparator + QStringLiteral("cuadros.jpg")))
+    if (const std::optional<QByteArray> bytes = readWholeFile(
+            joinPath({m_tileFolder, QStringLiteral("cuadros.jpg")}), kMaxRtfFileBytes))
         m_picture1->SetPictureFromData(*bytes);
 }
 

@@ -32,13 +32,12 @@ void Form1::chooseFirstEntry(QComboBox *chooser) {
 }
 
 QString Form1::chosenTopicFolder() const {
-    return m_state.NotesRoot + kPathSeparator + m_combo1->currentText() + kPathSeparator +
-           m_combo2->currentText();
+    return joinPath({m_state.NotesRoot, m_combo1->currentText(), m_combo2->currentText()});
 }
 
 void Form1::Combo1_Click() {
     // A folder that is not there (a subject typed instead of chosen) lists nothing.
-    m_dir1->SetPath(m_state.NotesRoot + kPathSeparator + m_combo1->currentText());
+    m_dir1->SetPath(joinPath({m_state.NotesRoot, m_combo1->currentText()}));
     m_combo2->clear();
     fillChooserFromListing(m_combo2);
     chooseFirstEntry(m_combo2);

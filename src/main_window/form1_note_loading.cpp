@@ -22,9 +22,9 @@ void Form1::LoadSelectedNote() {
     // The folder comes from the choosers' texts, not from the folder the list shows.
     const QString subject = m_combo1->currentText();
     const QString topic = m_combo2->currentText();
-    const QString path = chosenTopicFolder() + kPathSeparator + m_file1->FileName();
+    const QString path = joinPath({chosenTopicFolder(), m_file1->FileName()});
     m_state.TopicFolder = chosenTopicFolder();
-    m_state.TopicPath = subject + kPathSeparator + topic;
+    m_state.TopicPath = joinPath({subject, topic});
     m_state.NoteFileName = m_file1->FileName();
 
     if (noteKindOf(m_file1->FileName()) == NoteKind::PlainText) {

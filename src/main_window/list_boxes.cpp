@@ -4,8 +4,38 @@
 #include "shared/paths.h"
 
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace pluvarin {
+
+namespace {
+
+// An entry of the file list. A name too long for the list's width, which the
+// layout keeps narrow, shows whole as the entry's tooltip.
+class FileItem final : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    QVariant data(int role) const override {
+        if (role == Qt::ToolTipRole && !fitsWidth())
+            return text();
+        return QListWidgetItem::data(role);
+    }
+
+private:
+    bool fitsWidth() const {
+        const QListWidget *list = listWidget();
+        if (list == nullptr)
+            return true;
+        // The item view draws the text inside a margin on either side.
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        return list->fontMetrics().horizontalAdvance(text()) + 2 * margin <=
+               list->viewport()->width();
+    }
+};
+
+} // namespace
 
 FileListBox::FileListBox(QWidget *parent)
     : QListWidget(parent) {
@@ -17,7 +47,8 @@ void FileListBox::SetPath(const QString &folder) {
     m_path = folder;
     m_refilling = true;
     clear();
-    addItems(ordinaryFileNames(folder));
+    for (const QString &name : ordinaryFileNames(folder))
+        new FileItem(name, this);
     setCurrentRow(-1);
     m_refilling = false;
 }

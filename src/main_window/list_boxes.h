@@ -8,7 +8,8 @@ namespace pluvarin {
 
 // The file list: the ordinary, non-hidden files of one folder, by their stored names.
 // Click is raised when the user picks a file with the mouse or the keyboard,
-// never when the list is filled again.
+// never when the list is filled again. A name wider than the list shows whole
+// as its entry's tooltip.
 class FileListBox final : public QListWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FileListBox)

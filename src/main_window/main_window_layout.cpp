@@ -110,8 +110,7 @@ MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float screen
 }
 
 QRect pixelRectOf(const ControlTwips &control) {
-    return {twipsToPixels(control.Left), twipsToPixels(control.Top), twipsToPixels(control.Width),
-            twipsToPixels(control.Height)};
+    return twipsRectToPixels(control.Left, control.Top, control.Width, control.Height);
 }
 
 } // namespace pluvarin

@@ -71,7 +71,8 @@ WindowTwips centreThenEnlarge(WindowTwips window, float screenWidth, float scree
 MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float screenWidth,
                                   float screenHeight);
 
-// A control's rectangle in pixels; each edge value is converted on its own.
+// A control's rectangle in pixels: each edge is converted, and the size is the
+// distance between the converted edges.
 QRect pixelRectOf(const ControlTwips &control);
 
 } // namespace pluvarin

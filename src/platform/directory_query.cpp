@@ -76,12 +76,13 @@ bool matchesFolded(QStringView name, QStringView pattern) {
     qsizetype n = 0, p = 0;
     qsizetype starAt = -1, resumeAt = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
-            ++n;
-            ++p;
-        } else if (p < pattern.size() && pattern[p] == u'*') {
+        // The pattern's '*' comes first: a '*' in the name is an ordinary character.
+        if (p < pattern.size() && pattern[p] == u'*') {
             starAt = p++;
             resumeAt = n;
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
         } else if (starAt >= 0) {
             p = starAt + 1;
             n = ++resumeAt;

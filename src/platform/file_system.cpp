@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <iostream>
 
 namespace pluvarin {
 
@@ -70,16 +71,36 @@ std::optional<QString> resolvePath(const QString &path) {
     return resolved;
 }
 
-std::optional<QByteArray> readWholeFile(const QString &path) {
+std::optional<QByteArray> readWholeFile(const QString &path, qint64 maxBytes) {
     const std::optional<QString> resolved = resolvePath(path);
     if (!resolved || !QFileInfo(*resolved).isFile())
         return std::nullopt;
     QFile file(*resolved);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const qint64 size = file.size();
+    QByteArray bytes;
+    if (size <= maxBytes) {
+        bytes = file.read(size + 1);
+        // Grown since its size was taken (or a file that tells no size): read on,
+        // up to a byte past the bound.
+        if (bytes.size() > size && bytes.size() <= maxBytes)
+            bytes += file.read(maxBytes + 1 - bytes.size());
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+    }
+    if (size > maxBytes || bytes.size() > maxBytes) {
+        constexpr qint64 mebibyte = 1024 * 1024;
+        const QString bound = maxBytes % mebibyte == 0 && maxBytes > 0
+                                  ? QStringLiteral("%1 MiB").arg(maxBytes / mebibyte)
+                                  : QStringLiteral("%1 bytes").arg(maxBytes);
+        std::cerr << QStringLiteral("No se lee %1: pasa de %2")
+                         .arg(*resolved, bound)
+                         .toLocal8Bit()
+                         .constData()
+                  << std::endl;
         return std::nullopt;
+    }
     return bytes;
 }
 
@@ -89,7 +110,7 @@ std::optional<QStringList> subFolderPaths(const QString &folder) {
         return std::nullopt;
     QStringList paths = sortedEntries(*resolved, QDir::Dirs);
     for (QString &name : paths)
-        name = folder + kPathSeparator + name;
+        name = joinPath({folder, name});
     return paths;
 }
 

@@ -19,9 +19,15 @@ namespace pluvarin {
 // folder exists.
 std::optional<QString> resolvePath(const QString &path);
 
+// The largest files the program reads whole: larger ones are not read at all.
+inline constexpr qint64 kMaxTextFileBytes = qint64(256) * 1024 * 1024; // plain-text notes
+inline constexpr qint64 kMaxRtfFileBytes = qint64(64) * 1024 * 1024;   // RTF notes, pictures
+
 // Reads a whole file in one go (path resolved as above) and closes it.
-// Nothing when the file is missing, a folder or unreadable.
-std::optional<QByteArray> readWholeFile(const QString &path);
+// Nothing when the file is missing, a folder or unreadable, or when it holds
+// more than maxBytes: then one line naming the file and the bound goes to
+// standard error, and no more than the bound and a byte is ever read.
+std::optional<QByteArray> readWholeFile(const QString &path, qint64 maxBytes = kMaxTextFileBytes);
 
 // The non-hidden sub-folders of a folder as full paths (the folder as given +
 // separator + stored name), sorted as a person expects (sortNaturally).

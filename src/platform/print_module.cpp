@@ -12,3 +12,7 @@ extern "C" Q_DECL_EXPORT void pluvarin_print_on_default_printer(const QTextDocum
     QPrinter printer(info);
     document->print(&printer);
 }
+
+extern "C" Q_DECL_EXPORT const char *pluvarin_module_version() {
+    return pluvarin::kModuleVersion;
+}

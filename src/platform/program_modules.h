@@ -10,7 +10,13 @@ namespace pluvarin {
 // The program's own modules, in the program folder beside the executable. Each
 // holds a service that needs a large library (Qt Multimedia, Qt Print Support)
 // and is loaded on the service's first use, so that start-up never loads them.
-// Each module has one C entry point, named here.
+// Each module has one C entry point, named here, and tells its version.
+
+// The version every module of this build answers. A module from another build
+// may hand over C++ objects laid out differently, so it is never used.
+inline constexpr char kModuleVersionFunction[] = "pluvarin_module_version";
+inline constexpr char kModuleVersion[] = "Pluvarin " PLUVARIN_VERSION ", Qt " QT_VERSION_STR;
+using ModuleVersion = const char *(*)();
 
 // pluvarin_sound: makes a SoundEffectPlayer (sound_effect_player.h), which the caller owns.
 inline constexpr char kSoundModule[] = "pluvarin_sound";
@@ -22,8 +28,11 @@ inline constexpr char kPrintOnDefaultPrinter[] = "pluvarin_print_on_default_prin
 using PrintOnDefaultPrinter = void (*)(const QTextDocument *document);
 
 // The entry point of the module in the folder (file name without the
-// platform's suffix), loading the module, which then stays loaded; null when
-// the module is missing, cannot be loaded or lacks the function. Reports nothing.
-QFunctionPointer moduleFunction(const QString &folder, const char *module, const char *function);
+// platform's suffix), loading the module, which then stays loaded. Null when
+// the module is missing, cannot be loaded, is of another version or lacks the
+// function; then one line on standard error names the module, why, and what
+// the program goes on without (withoutIt).
+QFunctionPointer moduleFunction(const QString &folder, const char *module, const char *function,
+                                const QString &withoutIt);
 
 } // namespace pluvarin

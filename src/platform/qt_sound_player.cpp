@@ -18,8 +18,8 @@ void QtSoundPlayer::play(const QString &wavPath) {
     if (!m_moduleTried) {
         // Tried once: a missing or broken module means no sound for the whole run.
         m_moduleTried = true;
-        const auto make = reinterpret_cast<MakeSoundEffectPlayer>(
-            moduleFunction(m_moduleFolder, kSoundModule, kMakeSoundEffectPlayer));
+        const auto make = reinterpret_cast<MakeSoundEffectPlayer>(moduleFunction(
+            m_moduleFolder, kSoundModule, kMakeSoundEffectPlayer, QStringLiteral("sin sonido")));
         if (make != nullptr)
             m_player.reset(make());
     }

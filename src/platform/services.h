@@ -15,7 +15,9 @@ public:
 };
 
 // Opens a note in an outside program that the program neither waits for nor
-// watches. The path is absolute and reaches the editor as one argument.
+// watches. The path is absolute and reaches the editor as one argument. An
+// empty path starts the editor of that kind without a document where the
+// platform names one (Windows), and opens nothing elsewhere.
 class OutsideEditor {
 public:
     enum class Kind { PlainText, RichText };

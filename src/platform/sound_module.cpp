@@ -35,3 +35,7 @@ private:
 extern "C" Q_DECL_EXPORT pluvarin::SoundEffectPlayer *pluvarin_make_sound_effect_player() {
     return new pluvarin::QtSoundEffectPlayer;
 }
+
+extern "C" Q_DECL_EXPORT const char *pluvarin_module_version() {
+    return pluvarin::kModuleVersion;
+}

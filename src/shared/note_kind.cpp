@@ -2,13 +2,11 @@
 
 namespace pluvarin {
 
-QString kindSuffixOf(const QString &fileName)
-{
+QString kindSuffixOf(const QString &fileName) {
     return fileName.right(3).toUpper();
 }
 
-NoteKind noteKindOf(const QString &fileName)
-{
+NoteKind noteKindOf(const QString &fileName) {
     const QString suffix = kindSuffixOf(fileName);
     if (suffix == u"TXT")
         return NoteKind::PlainText;

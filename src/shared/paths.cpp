@@ -5,8 +5,7 @@
 
 namespace pluvarin {
 
-QString joinPath(std::initializer_list<QString> parts)
-{
+QString joinPath(std::initializer_list<QString> parts) {
     QString joined;
     bool first = true;
     for (const QString &part : parts) {
@@ -18,24 +17,21 @@ QString joinPath(std::initializer_list<QString> parts)
     return joined;
 }
 
-QString programFolderOf(const QString &applicationDirPath)
-{
+QString programFolderOf(const QString &applicationDirPath) {
     QString folder = QDir::toNativeSeparators(applicationDirPath);
     // Only the root keeps its trailing separator ("/" or "C:\").
-    while (folder.size() > 1 && folder.endsWith(kPathSeparator)
-           && !(folder.size() == 3 && folder.at(1) == u':'))
+    while (folder.size() > 1 && folder.endsWith(kPathSeparator) &&
+           !(folder.size() == 3 && folder.at(1) == u':'))
         folder.chop(1);
     return folder;
 }
 
-QString runningProgramFolder()
-{
+QString runningProgramFolder() {
     return programFolderOf(QCoreApplication::applicationDirPath());
 }
 
-QString notesRootOf(const QString &programFolder)
-{
-    return programFolder + kPathSeparator + QStringLiteral("Resumenes");
+QString notesRootOf(const QString &programFolder) {
+    return joinPath({programFolder, QStringLiteral("Resumenes")});
 }
 
 } // namespace pluvarin

@@ -6,8 +6,7 @@
 
 namespace pluvarin {
 
-double roundHalfEven(double value)
-{
+double roundHalfEven(double value) {
     const double floor = std::floor(value);
     const double fraction = value - floor;
     if (fraction > 0.5)
@@ -17,18 +16,22 @@ double roundHalfEven(double value)
     return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
-qint64 halve(double value)
-{
+qint64 halve(double value) {
     return static_cast<qint64>(roundHalfEven(value)) / 2;
 }
 
-int twipsToPixels(double twips)
-{
+int twipsToPixels(double twips) {
     return static_cast<int>(std::clamp(roundHalfEven(twips / kTwipsPerPixel), -1.0e9, 1.0e9));
 }
 
-qint16 roundToInt16(double value)
-{
+QRect twipsRectToPixels(double left, double top, double width, double height) {
+    const int x = twipsToPixels(left);
+    const int y = twipsToPixels(top);
+    return {x, y, std::max(0, twipsToPixels(left + width) - x),
+            std::max(0, twipsToPixels(top + height) - y)};
+}
+
+qint16 roundToInt16(double value) {
     const double rounded = roundHalfEven(value);
     if (rounded >= std::numeric_limits<qint16>::max())
         return std::numeric_limits<qint16>::max();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
 
 namespace pluvarin {
@@ -17,6 +18,11 @@ inline constexpr double kTwipsPerPixel = 15.0;
 // Twips to whole pixels, rounded half to even and held well inside int, so that no
 // length, however odd, overflows the conversion.
 int twipsToPixels(double twips);
+
+// A rectangle in twips as whole pixels. The edges are converted and the size is the
+// distance between them (never negative), so that rectangles that meet in twips
+// meet in pixels, with no gap or overlap of a pixel.
+QRect twipsRectToPixels(double left, double top, double width, double height);
 
 // Rounds half to even into a signed 16-bit value; values past the range are held at its ends.
 qint16 roundToInt16(double value);

@@ -31,6 +31,9 @@ constexpr int kLargeSelection = 10000;
 QFont viewerFont() {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(kDefaultPointSize);
+    // Latin text reads the same without kerning and ligatures, and skipping them
+    // makes laying out a long note about three times faster.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -150,6 +153,7 @@ RichTextViewer::Private::Private(RichTextViewer *viewer)
     auto *layout = new QVBoxLayout(viewer);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit);
+    viewer->setFocusProxy(edit);
     // Notes are read, not edited; the caret stays visible so clicks place it.
     edit->setReadOnly(true);
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -296,8 +300,7 @@ void RichTextViewer::Private::mergeIntoSelection(const QTextCharFormat &format) 
 }
 
 void RichTextViewer::Private::applyGeometry() {
-    q->setGeometry(twipsToPixels(left), twipsToPixels(top), std::max(0, twipsToPixels(width)),
-                   std::max(0, twipsToPixels(height)));
+    q->setGeometry(twipsRectToPixels(left, top, width, height));
 }
 
 RichTextViewer::RichTextViewer(QWidget *parent)
@@ -414,13 +417,12 @@ void RichTextViewer::ExtendSelectionUpTo(const QString &characters, bool forward
 bool RichTextViewer::LoadRtfFile(const QString &path, int format) {
     if (format != 0)
         return false;
-    const std::optional<QByteArray> bytes = readWholeFile(path);
+    const std::optional<QByteArray> bytes = readWholeFile(path, kMaxRtfFileBytes);
     if (!bytes)
         return false;
     // Build the new document off screen, then show it in one step.
     QTextDocument *fresh = d->newDocument();
     rtf::readInto(*fresh, *bytes);
-    fresh->setUndoRedoEnabled(false);
     d->resetDefaults();
     d->adopt(fresh);
     return true;
@@ -469,6 +471,10 @@ void RichTextViewer::SetWidth(float twips) {
 void RichTextViewer::SetHeight(float twips) {
     d->height = twips;
     d->applyGeometry();
+}
+
+void RichTextViewer::SetAccessibleName(const QString &name) {
+    d->edit->setAccessibleName(name);
 }
 
 void RichTextViewer::SetHideSelection(bool hide) {

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
-
 #include <memory>
 
 class QTextEdit;
@@ -89,6 +88,11 @@ public:
 
     // Whether the selection stays highlighted when the viewer loses focus.
     void SetHideSelection(bool hide);
+
+    // The name a screen reader speaks. It goes on the text control inside, the
+    // object that takes the focus and exposes the text; the viewer's own frame
+    // stays unnamed, so that looking the name up finds the text.
+    void SetAccessibleName(const QString &name);
 
 signals:
     // Raised after a click (not a drag that selects text) has put the caret

@@ -1,4 +1,5 @@
 #include "app/start_up.h"
+#include "drawing/picture_box.h"
 #include "support/temp_tree.h"
 
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace pluvarin {
@@ -46,7 +48,7 @@ void setOrClear(const char *name, const char *value) {
         qputenv(name, value);
 }
 
-TEST(ChoosePlatform, AsksForX11OnWaylandUnlessAPlatformWasChosen) {
+TEST(ChoosePlatform, AsksForX11ThenWaylandOnWaylandUnlessAPlatformWasChosen) {
     struct Case {
         const char *platform;
         const char *sessionType;
@@ -54,8 +56,8 @@ TEST(ChoosePlatform, AsksForX11OnWaylandUnlessAPlatformWasChosen) {
         const char *expected;
     };
     const Case cases[] = {
-        {nullptr, "wayland", nullptr, "xcb"},
-        {nullptr, nullptr, "wayland-0", "xcb"},
+        {nullptr, "wayland", nullptr, "xcb;wayland"},
+        {nullptr, nullptr, "wayland-0", "xcb;wayland"},
         {nullptr, "x11", nullptr, nullptr},
         {nullptr, nullptr, nullptr, nullptr},
         {"wayland", "wayland", "wayland-0", "wayland"},
@@ -83,6 +85,54 @@ TEST(Program, StartsFromTheProgramFolderItIsGiven) {
     auto *file1 = program.mainWindow().findChild<QListWidget *>(QStringLiteral("File1"));
     ASSERT_NE(file1, nullptr);
     EXPECT_EQ(file1->count(), 1);
+}
+
+// A library folder of the student's own holds the notes; the background tile is
+// the program's and stays in the program folder.
+TEST(Program, ReadsTheNotesFromTheLibraryFolderAndTheTileFromTheProgramFolder) {
+    testing::TempTree programFolder;
+    programFolder.addFile(QStringLiteral("Resumenes/Demo/Tema 1/demo.txt"), "Demo");
+    QFile tile(QStringLiteral(PLUVARIN_SOURCE_DIR "/data/cuadros.jpg"));
+    ASSERT_TRUE(tile.open(QIODevice::ReadOnly));
+    programFolder.addFile(QStringLiteral("cuadros.jpg"), tile.readAll());
+    testing::TempTree library;
+    library.addFile(QStringLiteral("Resumenes/Lengua/Tema 3/propio.txt"), "Propio");
+    library.addFile(QStringLiteral("Resumenes/Lengua/Tema 3/otro.rtf"), "{\\rtf1 x}");
+
+    Program program(programFolder.root(), library.root());
+    ASSERT_FALSE(program.start().has_value());
+    EXPECT_EQ(program.mainWindow().state().NotesRoot, library.root() + "/Resumenes");
+    auto *file1 = program.mainWindow().findChild<QListWidget *>(QStringLiteral("File1"));
+    ASSERT_NE(file1, nullptr);
+    EXPECT_EQ(file1->count(), 2);
+    auto *picture1 = program.mainWindow().findChild<PictureBox *>(QStringLiteral("Picture1"));
+    ASSERT_NE(picture1, nullptr);
+    EXPECT_TRUE(picture1->HasPicture());
+}
+
+TEST(Program, ALibraryFolderWithoutNotesIsTheMissingLibrary) {
+    testing::TempTree programFolder;
+    programFolder.addFile(QStringLiteral("Resumenes/Demo/Tema 1/demo.txt"), "Demo");
+    testing::TempTree library;
+    library.addFile(QStringLiteral("apuntes.txt"), "sin biblioteca");
+    Program program(programFolder.root(), library.root());
+    const std::optional<StartUpFailure> failure = program.start();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->missingPath, library.root() + "/Resumenes");
+}
+
+// The desktop matches a window with its menu entry by the window class and the
+// desktop file name; both must be the entry's.
+TEST(Program, NamesItselfAsItsDesktopEntryDoes) {
+    prepareApplication(*qApp);
+    const QString entry = QStringLiteral(PLUVARIN_SOURCE_DIR "/data/desktop/") +
+                          QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
+    ASSERT_TRUE(QFile::exists(entry)) << entry.toStdString();
+    QSettings desktop(entry, QSettings::IniFormat);
+    desktop.beginGroup(QStringLiteral("Desktop Entry"));
+    EXPECT_EQ(desktop.value(QStringLiteral("StartupWMClass")).toString(),
+              QApplication::applicationName());
+    EXPECT_EQ(desktop.value(QStringLiteral("Exec")).toString(), QStringLiteral("pluvarin"));
 }
 
 TEST(Program, StopsWhenTheNotesLibraryIsMissing) {

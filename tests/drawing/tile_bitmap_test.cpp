@@ -84,6 +84,23 @@ TEST(TileBitmap, CopiesTheWholeTileAtEveryPositionAndCutsOffAtTheEdges) {
     }
 }
 
+// On a screen of two device pixels to the pixel the surface has twice the pixels
+// each way; the tiles are laid in the window's own pixels, each drawn twice as large.
+TEST(TileBitmap, OnAScreenOfTwoDevicePixelsToThePixelTilesInWindowPixels) {
+    QPixmap target(20, 14);
+    target.setDevicePixelRatio(2);
+    TileBitmapModule::TileBitmap(target, QColor(0xFF, 0xC0, 0xFF), markedTile());
+    const QImage result = target.toImage();
+    for (int y = 0; y < 14; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            // The red corner of each copy covers 2 by 2 device pixels at every 8 by 6.
+            const bool corner = x % 8 < 2 && y % 6 < 2;
+            EXPECT_EQ(result.pixelColor(x, y), corner ? QColor(Qt::red) : QColor(Qt::blue))
+                << x << "," << y;
+        }
+    }
+}
+
 TEST(TileBitmap, ATileWithoutAreaLeavesTheBackColour) {
     QPixmap target(5, 5);
     target.fill(Qt::black);

@@ -1,7 +1,10 @@
 #include "form1_fixture.h"
 #include "viewer/rich_text_viewer.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFrame>
+#include <QTest>
 
 namespace pluvarin::testing {
 namespace {
@@ -22,6 +25,19 @@ protected:
         combo2 = child<QComboBox>("Combo2");
         file1 = child<QListWidget>("File1");
         viewer = child<RichTextViewer>("RichTextBox1");
+    }
+
+    void showAndActivate() {
+        form().show();
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+
+    // Replaces the chooser's text by typing, as the keyboard does.
+    static void typeInto(QComboBox *combo, const QString &text) {
+        combo->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(combo, text);
     }
 
     QComboBox *combo1 = nullptr;
@@ -67,21 +83,60 @@ TEST_F(Navigation, ChoosingATopicMovesOnlyTheFileList) {
     EXPECT_EQ(form().state().NoteFileName, before.NoteFileName);
 }
 
+TEST_F(Navigation, AnEntryChosenInTheDropDownListIsAChoice) {
+    showAndActivate();
+    combo1->showPopup();
+    QAbstractItemView *list = combo1->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    EXPECT_EQ(combo1->currentText(), "Historia");
+    EXPECT_EQ(itemsOf(combo2), (QStringList{"Edad Media", "Grecia", "Roma"}));
+
+    // And with the keyboard inside the open list.
+    combo2->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(combo2->view()->window()));
+    QTest::keyClick(combo2->view(), Qt::Key_Down);
+    QTest::keyClick(combo2->view(), Qt::Key_Return);
+    EXPECT_EQ(combo2->currentText(), "Grecia");
+    EXPECT_EQ(file1->count(), 0); // Grecia holds no note
+}
+
+// Typing into a chooser starts nothing, whether the typed text is left with Tab or
+// confirmed with Enter, and even when it begins or spells an entry's name.
+TEST_F(Navigation, TypedTextIsNeverAChoice) {
+    showAndActivate();
+    struct Case {
+        const char *typed;
+        Qt::Key leaveWith;
+    };
+    for (const Case c : {Case{"hi", Qt::Key_Tab}, Case{"historia", Qt::Key_Return},
+                         Case{"Historia", Qt::Key_Tab}, Case{"Literatura", Qt::Key_Enter}}) {
+        SCOPED_TRACE(c.typed);
+        typeInto(combo1, QString::fromUtf8(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), c.leaveWith);
+        EXPECT_EQ(combo1->currentText(), QString::fromUtf8(c.typed)); // not completed
+        EXPECT_EQ(itemsOf(combo2).size(), 5);                         // still Biología's topics
+        EXPECT_EQ(itemsOf(file1), QStringList{"nota.txt"});
+    }
+}
+
 TEST_F(Navigation, TypedTextChangesNothingAtOnceButIsReadByTheNextLoad) {
-    combo2->setEditText(QStringLiteral("Tema 4"));
+    showAndActivate();
+    typeInto(combo2, QStringLiteral("tema 4"));
+    QTest::keyClick(combo2, Qt::Key_Return);
     EXPECT_EQ(form().state().TopicFolder, notesRoot() + "/Biología/Tema 1");
     EXPECT_EQ(itemsOf(file1), QStringList{"nota.txt"});
-    ASSERT_EQ(combo2->currentIndex(), 0);
 
     // The list still shows Tema 1, but the note is looked for under the typed topic.
     clickFile(file1, QStringLiteral("nota.txt"));
     EXPECT_EQ(viewer->PlainText(), "Tema 4");
-    EXPECT_EQ(form().state().TopicFolder, notesRoot() + "/Biología/Tema 4");
-    EXPECT_EQ(form().state().TopicPath, "Biología/Tema 4");
+    EXPECT_EQ(form().state().TopicFolder, notesRoot() + "/Biología/tema 4");
+    EXPECT_EQ(form().state().TopicPath, "Biología/tema 4");
 }
 
 TEST_F(Navigation, ATypedSubjectThatIsNotThereListsNothingWhenATopicIsChosen) {
-    combo1->setEditText(QStringLiteral("Química"));
+    typeInto(combo1, QStringLiteral("Quimica"));
     chooseWithKeyboard(combo2, 1);
     EXPECT_EQ(file1->count(), 0);
     EXPECT_EQ(form().state().TopicFolder, notesRoot() + "/Biología/Tema 1");

@@ -1,8 +1,11 @@
 #include "form1_fixture.h"
+#include "platform/file_system.h"
+#include "support/resource_use.h"
 #include "viewer/rich_text_viewer.h"
 
 #include <QFile>
 #include <QFrame>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -37,6 +40,14 @@ protected:
         QTextCursor cursor(edit->document());
         cursor.setPosition(position + 1);
         return cursor.charFormat();
+    }
+
+    // The colour shown at a position: its own, or the viewer's ink when it has none.
+    QColor colourAt(int position) const {
+        const QTextCharFormat format = formatAt(position);
+        if (format.hasProperty(QTextFormat::ForegroundBrush))
+            return format.foreground().color();
+        return viewer->findChild<QTextEdit *>()->palette().color(QPalette::Text);
     }
 
     // The type size shown at a position: its own, or the document's when it has none.
@@ -119,7 +130,7 @@ TEST_F(NoteLoading, APlainNoteIsShownWholeInTheTypeSizeInBlackWithTheCaretAtTheS
     EXPECT_EQ(viewer->SelectionLength(), 0);
     for (const int position : {0, 5, 16, 21}) {
         EXPECT_EQ(sizeAt(position), 12.0) << position;
-        EXPECT_EQ(formatAt(position).foreground().color(), QColor(Qt::black)) << position;
+        EXPECT_EQ(colourAt(position), QColor(Qt::black)) << position;
     }
 }
 
@@ -140,7 +151,7 @@ TEST_F(NoteLoading, AnRtfNoteKeepsItsOwnSizesAndColours) {
     clickFile(file1, QStringLiteral("r.rtf"));
     EXPECT_EQ(viewer->PlainText(), "Rojo grande");
     EXPECT_EQ(sizeAt(2), 20.0);
-    EXPECT_EQ(formatAt(2).foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(colourAt(2), QColor(Qt::red));
 }
 
 TEST_F(NoteLoading, APlainNoteThatCannotBeReadGivesTheContentOnShowTheTypeSizeAndBlack) {
@@ -153,7 +164,7 @@ TEST_F(NoteLoading, APlainNoteThatCannotBeReadGivesTheContentOnShowTheTypeSizeAn
     clickFile(file1, QStringLiteral("perdida.txt"));
     EXPECT_EQ(viewer->PlainText(), "Rojo grande");
     EXPECT_EQ(sizeAt(2), 12.0);
-    EXPECT_EQ(formatAt(2).foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(colourAt(2), QColor(Qt::black));
     EXPECT_EQ(viewer->SelectionStart(), 0);
     EXPECT_EQ(viewer->SelectionLength(), 0);
     EXPECT_EQ(form().state().NoteFileName, "perdida.txt");
@@ -171,6 +182,44 @@ TEST_F(NoteLoading, AnRtfNoteThatCannotBeReadKeepsTheContentOnShow) {
     EXPECT_EQ(form().state().NoteFileName, "perdida.rtf");
 }
 
+// A note past its kind's bound is a note that cannot be read: the viewer keeps
+// what it shows, one line on standard error names the file and the bound, and
+// nothing of the file is read.
+TEST_F(NoteLoading, ANoteTooLargeToReadLeavesTheViewerAsItWas) {
+    struct Case {
+        const char *name;
+        qint64 size;
+        const char *bound;
+    };
+    const Case cases[] = {{"enorme.txt", kMaxTextFileBytes + 1, "256 MiB"},
+                          {"enorme.rtf", kMaxRtfFileBytes + 1, "64 MiB"}};
+    startWith({{QStringLiteral("r.rtf"), kRtf},
+               {QStringLiteral("enorme.txt"), {}},
+               {QStringLiteral("enorme.rtf"), {}}});
+    for (const Case &c : cases) {
+        QFile file(tree.path(QStringLiteral("Resumenes/Historia/Tema 1/") + QLatin1String(c.name)));
+        ASSERT_TRUE(file.resize(c.size)); // sparse: no disk or memory for the size
+    }
+    clickFile(file1, QStringLiteral("r.rtf"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ResourceUse before = ResourceUse::now();
+        ::testing::internal::CaptureStderr();
+        clickFile(file1, QLatin1String(c.name));
+        const QString said = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());
+        const ResourceUse after = ResourceUse::now();
+
+        EXPECT_EQ(viewer->PlainText(), "Rojo grande");
+        EXPECT_EQ(form().state().NoteFileName, QLatin1String(c.name));
+        EXPECT_FALSE(frame1->isVisible());
+        EXPECT_EQ(said.count(u'\n'), 1);
+        EXPECT_TRUE(said.contains(QLatin1String(c.name)) && said.contains(QLatin1String(c.bound)))
+            << said.toStdString();
+        EXPECT_LT(after.cpuSeconds - before.cpuSeconds, 1.0);
+        EXPECT_LT(after.peakBytes - before.peakBytes, 32 * 1024 * 1024);
+    }
+}
+
 TEST_F(NoteLoading, ReadsUtf8NotesAsUtf8AndOlderNotesAsWindows1252) {
     startWith({{QStringLiteral("nueva.txt"), "Canci\xc3\xb3n \xe2\x82\xac"},
                {QStringLiteral("vieja.txt"), "Canci\xf3n \x80"}});
@@ -183,7 +232,7 @@ TEST_F(NoteLoading, ReadsUtf8NotesAsUtf8AndOlderNotesAsWindows1252) {
 TEST_F(NoteLoading, FileNamesResolveWithoutRegardToLetterCase) {
     startWith({{QStringLiteral("a.txt"), "Texto"}});
     // The subject typed in other letters still finds the note.
-    child<QComboBox>("Combo1")->setEditText(QStringLiteral("HISTORIA"));
+    child<QComboBox>("Combo1")->lineEdit()->setText(QStringLiteral("HISTORIA"));
     clickFile(file1, QStringLiteral("a.txt"));
     EXPECT_EQ(viewer->PlainText(), "Texto");
     EXPECT_EQ(form().state().TopicPath, "HISTORIA/Tema 1");

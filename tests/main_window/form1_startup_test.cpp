@@ -3,12 +3,16 @@
 #include "main_window/main_window_layout.h"
 #include "viewer/rich_text_viewer.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QBuffer>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <algorithm>
 
 namespace pluvarin::testing {
 namespace {
@@ -47,7 +51,7 @@ TEST_F(StartUp, FillsTheChoosersAndTheFileListFromTheFirstSubjectAndTopic) {
     EXPECT_EQ(state.NoteFileName, QString());
     EXPECT_EQ(state.FontSize, 12);
     EXPECT_EQ(state.ViewMode, 0);
-    EXPECT_EQ(state.SearchStart, 1);
+    EXPECT_EQ(state.SearchStart, 0);
     EXPECT_EQ(state.ViewerHeight, 13870.0F);
     EXPECT_EQ(state.ViewerWidth, 16600);
 
@@ -96,22 +100,33 @@ TEST_F(StartUp, WithoutTheNotesLibraryItFailsNamingTheMissingFolder) {
     EXPECT_TRUE(failure->message().contains(noLibrary.root() + "/Resumenes"));
 }
 
-TEST_F(StartUp, PlacesTheControlsFromTheScreenSizeInTwips) {
+TEST_F(StartUp, PlacesTheControlsFromTheScreenSize) {
     Form1 &form = startForm();
-    const MainWindowGeometry &g = form.controlGeometry();
-    const MainWindowGeometry expected =
-        layoutMainWindow(designGeometry(g.Combo1.Height), kScreenWidthTwips, kScreenHeightTwips)
-            .controls;
-    EXPECT_EQ(g.Image1, expected.Image1);
-    EXPECT_EQ(g.Frame1, expected.Frame1);
-    EXPECT_EQ(g.File1.Top, g.Combo2.Top + g.Combo2.Height + 25);
+    // 15 twips to the pixel, edges rounded: controls that meet in twips meet in pixels.
+    const std::pair<const char *, QRect> placed[] = {
+        {"Image1", QRect(120, 43, 1153, 944)},       {"Command7", QRect(157, 0, 41, 41)},
+        {"Command2", QRect(198, 0, 41, 41)},         {"Command1(0)", QRect(239, 0, 41, 41)},
+        {"Command1(1)", QRect(280, 0, 41, 41)},      {"Text1", QRect(322, 0, 145, 41)},
+        {"Command1(5)", QRect(469, 0, 41, 41)},      {"Command1(3)", QRect(510, 0, 41, 41)},
+        {"Command1(4)", QRect(551, 0, 41, 41)},      {"Command1(6)", QRect(592, 0, 41, 41)},
+        {"RichTextBox1", QRect(160, 53, 1107, 924)}, {"RichTextBox2", QRect(160, 522, 1107, 455)},
+        {"Label1", QRect(152, 977, 441, 33)},        {"Frame1", QRect(520, 362, 353, 305)},
+    };
+    for (const auto &[name, rect] : placed)
+        EXPECT_EQ(child<QWidget>(name)->geometry(), rect) << name;
+    // The left column, whose heights follow from the choosers' fonts.
+    const QRect combo1 = child<QWidget>("Combo1")->geometry();
+    const QRect file1 = child<QWidget>("File1")->geometry();
+    const QRect combo3 = child<QWidget>("Combo3")->geometry();
+    EXPECT_EQ(combo1.topLeft(), QPoint(1, 1));
+    EXPECT_EQ(combo1.width(), 155);
+    EXPECT_EQ(child<QWidget>("Combo2")->geometry().left(), 1);
+    EXPECT_EQ(file1.left(), 1);
+    EXPECT_EQ(file1.right() + 1, 120); // meets the backdrop
+    EXPECT_EQ(combo3.left(), 160);
+    EXPECT_EQ(combo3.width(), 1107);
+    EXPECT_EQ(combo3.top(), 994);
 
-    // Each control sits at its twips, 15 to the pixel.
-    EXPECT_EQ(child<QWidget>("Image1")->geometry(), QRect(120, 43, 1153, 945));
-    EXPECT_EQ(child<QPushButton>("Command7")->geometry(), QRect(157, 0, 41, 41));
-    EXPECT_EQ(child<QLineEdit>("Text1")->geometry(), QRect(322, 0, 145, 41));
-    EXPECT_EQ(child<QFrame>("Frame1")->geometry(), pixelRectOf(g.Frame1));
-    EXPECT_EQ(child<QListWidget>("File1")->geometry(), pixelRectOf(g.File1));
     auto *viewer = child<RichTextViewer>("RichTextBox1");
     EXPECT_EQ(viewer->Left(), 2400.0F);
     EXPECT_EQ(viewer->Top(), 790.0F);
@@ -149,23 +164,7 @@ TEST_F(StartUp, NamesEveryControlForTestsAndScreenReaders) {
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
 
-    const std::pair<const char *, const char *> named[] = {
-        {"File1", "Resúmenes"},
-        {"RichTextBox1", "Resumen"},
-        {"RichTextBox2", "Segunda vista"},
-        {"Text1", "Buscar"},
-        {"Frame1", "Acerca de Pluvarin"},
-        {"Command7", "Tamaño de letra"},
-        {"Command2", "Modo de vista"},
-        {"Command1(0)", "Índice"},
-        {"Command1(1)", "Abrir en editor"},
-        {"Command1(3)", "Imprimir"},
-        {"Command1(4)", "Acerca de"},
-        {"Command1(5)", "Buscar siguiente"},
-        {"Command1(6)", "Salir"},
-    };
-    for (const auto &[name, accessible] : named)
-        EXPECT_EQ(child<QWidget>(name)->accessibleName(), QString::fromUtf8(accessible)) << name;
+    EXPECT_EQ(child<QWidget>("Frame1")->accessibleName(), "Acerca de Pluvarin");
     for (const char *button : {"Command7", "Command2", "Command1(0)", "Command1(1)", "Command1(3)",
                                "Command1(4)", "Command1(5)", "Command1(6)"}) {
         auto *b = child<QPushButton>(button);
@@ -175,17 +174,118 @@ TEST_F(StartUp, NamesEveryControlForTestsAndScreenReaders) {
     }
     EXPECT_EQ(form.findChild<QPushButton *>(QStringLiteral("Command1(2)")), nullptr);
 
-    const std::pair<const char *, const char *> described[] = {
-        {"Combo1", "Asignatura"}, {"Combo2", "Tema"}, {"Combo3", "Apartados"}};
-    for (const auto &[name, description] : described)
-        EXPECT_EQ(child<QComboBox>(name)->accessibleDescription(), description) << name;
-
     for (const char *name : {"Dir1", "Picture1", "Image1", "Label1", "Label2(0)"})
         child<QWidget>(name);
 
     // Until start-up fills them the choosers show their own names.
     EXPECT_EQ(child<QComboBox>("Combo1")->currentText(), "Combo1");
     EXPECT_EQ(child<QComboBox>("Combo2")->currentText(), "Combo2");
+}
+
+// What a screen reader finds where the focus is. The focused control's own
+// name (a list's name), and of the object inside it that has the focus (an
+// editable chooser's text box, a list's entry), or else of the control itself:
+// the name, the description and whether it exposes the text.
+struct Spoken {
+    QString control;
+    QString name;
+    QString description;
+    bool exposesText = false;
+};
+
+Spoken spokenAtFocus() {
+    QAccessibleInterface *control =
+        QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    if (control == nullptr)
+        return {};
+    QAccessibleInterface *focus = control->focusChild() ? control->focusChild() : control;
+    return {control->text(QAccessible::Name), focus->text(QAccessible::Name),
+            focus->text(QAccessible::Description), focus->textInterface() != nullptr};
+}
+
+TEST_F(StartUp, AScreenReaderFindsEachControlsNameWhereTheFocusGoes) {
+    Form1 &form = startForm();
+    // The heading index and the second viewer show in later steps; here they take part too.
+    child<QWidget>("Combo3")->show();
+    child<QWidget>("RichTextBox2")->show();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    child<QWidget>("Command7")->setFocus(Qt::TabFocusReason);
+
+    QList<Spoken> heard;
+    for (int i = 0; i < 20; ++i) {
+        heard.append(spokenAtFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const auto wasHeard = [&](auto matches) {
+        return std::any_of(heard.begin(), heard.end(), matches);
+    };
+    for (const QString &name : {u"Buscar"_qs, u"Resumen"_qs, u"Segunda vista"_qs}) {
+        EXPECT_TRUE(wasHeard([&](const Spoken &s) { return s.name == name && s.exposesText; }))
+            << name.toStdString();
+    }
+    // A chooser is named by its text; its text box carries its description as its name.
+    for (const QString &name : {u"Asignatura"_qs, u"Tema"_qs, u"Apartados"_qs}) {
+        EXPECT_TRUE(wasHeard([&](const Spoken &s) {
+            return s.name == name && s.description == name && s.exposesText;
+        })) << name.toStdString();
+    }
+    for (const QString &name :
+         {u"Tamaño de letra"_qs, u"Modo de vista"_qs, u"Índice"_qs, u"Abrir en editor"_qs,
+          u"Imprimir"_qs, u"Acerca de"_qs, u"Buscar siguiente"_qs, u"Salir"_qs}) {
+        EXPECT_TRUE(wasHeard([&](const Spoken &s) { return s.name == name; }))
+            << name.toStdString();
+    }
+    EXPECT_TRUE(wasHeard([](const Spoken &s) { return s.control == u"Resúmenes"_qs; }));
+}
+
+TEST_F(StartUp, ControlsHaveTheirDesignFontsAndColours) {
+    makeForm();
+    struct Case {
+        const char *name;
+        qreal points;
+        bool bold;
+        QPalette::ColorRole role;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"Combo1", 12, true, QPalette::Base, QColor(0x00, 0xFF, 0x00)},
+        {"Combo2", 12, false, QPalette::Base, QColor(0xFF, 0xFF, 0x80)},
+        {"Combo2", 12, false, QPalette::Text, QColor(0x00, 0x00, 0xC0)},
+        {"Combo3", 9.75, true, QPalette::NoRole, {}},
+        {"Text1", 14.25, true, QPalette::NoRole, {}},
+        {"File1", 9.75, false, QPalette::NoRole, {}},
+        {"Label3(0)", 36, true, QPalette::WindowText, QColor(0xC0, 0x00, 0x00)},
+        {"Label3(1)", 14.25, true, QPalette::WindowText, QColor(0x80, 0x00, 0x80)},
+        {"Label3(2)", 14.25, true, QPalette::NoRole, {}},
+        {"Label3(3)", 14.25, true, QPalette::WindowText, QColor(0x00, 0x00, 0xC0)},
+        {"Label1", 14.25, true, QPalette::WindowText, QColor(0x00, 0x00, 0x80)},
+        {"Label2(0)", 14.25, false, QPalette::WindowText, QColor(0x00, 0x00, 0xFF)},
+    };
+    for (const Case &c : cases) {
+        const QWidget *widget = child<QWidget>(c.name);
+        EXPECT_EQ(widget->font().family(), "Arial") << c.name;
+        EXPECT_EQ(widget->font().pointSizeF(), c.points) << c.name;
+        EXPECT_EQ(widget->font().bold(), c.bold) << c.name;
+        if (c.role != QPalette::NoRole) {
+            EXPECT_EQ(widget->palette().color(c.role), c.colour) << c.name;
+        }
+    }
+}
+
+TEST_F(StartUp, AFileNameWiderThanTheListShowsWholeAsItsTooltip) {
+    tree.addFile(QStringLiteral("Resumenes/Historia/Tema 3/a.txt"));
+    tree.addFile(QStringLiteral("Resumenes/Historia/Tema 3/Mesopotamia antigua.txt"));
+    startForm().show();
+    chooseWithKeyboard(child<QComboBox>("Combo2"), 2);
+    auto *file1 = child<QListWidget>("File1");
+    ASSERT_EQ(itemsOf(file1), (QStringList{"a.txt", "Mesopotamia antigua.txt"}));
+    EXPECT_EQ(file1->item(0)->toolTip(), QString());
+    EXPECT_EQ(file1->item(1)->toolTip(), "Mesopotamia antigua.txt");
+    // Wide enough, the name fits and needs no tooltip.
+    file1->resize(600, file1->height());
+    EXPECT_EQ(file1->item(1)->toolTip(), QString());
 }
 
 TEST_F(StartUp, TheAboutPanelShowsTheProgramAndItsVersion) {

@@ -144,5 +144,33 @@ TEST(WindowGeometry, CentresThenGrowsTwoHundredTwipsPastTheScreen) {
     }
 }
 
+TEST(PixelRect, ControlsThatMeetInTwipsMeetInPixels) {
+    struct Case {
+        float left;
+        float width;
+        int pixelLeft;
+        int pixelWidth;
+    };
+    // 12 twips is 0.8 pixel and 24 twips 1.6: the edges 1 and 2.4 round to 1 and 2.
+    const Case cases[] = {{12, 24, 1, 1},     {36, 30, 2, 2},           {0, 615, 0, 41},
+                          {10, 2325, 1, 155}, {1800, 17300, 120, 1153}, {7.5F, 15, 0, 2}};
+    for (const Case &c : cases) {
+        const QRect rect = pixelRectOf({c.left, c.left, c.width, c.width});
+        EXPECT_EQ(rect, QRect(c.pixelLeft, c.pixelLeft, c.pixelWidth, c.pixelWidth))
+            << c.left << " + " << c.width;
+    }
+    // Neighbours, as the toolbar and the left column chain them: no gap, no overlap.
+    // Each second control starts where the first ends, across and down.
+    const std::pair<ControlTwips, ControlTwips> neighbours[] = {
+        {{12, 12, 24, 24}, {36, 36, 30, 30}},
+        {{10, 10, 1790, 400}, {1800, 410, 17300, 14170}},
+        {{4835, 0, 2175, 615}, {7010, 615, 615, 615}},
+    };
+    for (const auto &[first, second] : neighbours) {
+        EXPECT_EQ(pixelRectOf(first).right() + 1, pixelRectOf(second).left()) << first.Left;
+        EXPECT_EQ(pixelRectOf(first).bottom() + 1, pixelRectOf(second).top()) << first.Top;
+    }
+}
+
 } // namespace
 } // namespace pluvarin

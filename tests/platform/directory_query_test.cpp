@@ -69,6 +69,22 @@ TEST_F(MediaFolder, ReturnsTheStoredNameOfTheFirstMatchingOrdinaryFile) {
     }
 }
 
+// A '*' may stand in a stored name; the pattern's '*' still matches any run over it.
+TEST_F(MediaFolder, AStarInAStoredNameIsAnOrdinaryCharacter) {
+    for (const char *file : {"*ab.wav", "a*b*c.gif"})
+        tree.addFile(QStringLiteral("estrellas/") + QLatin1String(file), "x");
+    const QueryCase cases[] = {
+        {"*b.wav", "*ab.wav"},    {"**b.wav", "*ab.wav"}, {"A*C.gif", "a*b*c.gif"},
+        {"a*b*c.*", "a*b*c.gif"}, {"*c.wav", ""},
+    };
+    for (const QueryCase &c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(query.firstMatchingFile(
+                      tree.path(QStringLiteral("estrellas/") + QLatin1String(c.pattern))),
+                  QLatin1String(c.expected));
+    }
+}
+
 TEST_F(MediaFolder, FindsTheFolderIgnoringCaseAndAcceptsDoubledSeparators) {
     EXPECT_EQ(query.firstMatchingFile(tree.path(QStringLiteral("MEDIA/perro.txt"))), u"perro.TXT");
     EXPECT_EQ(query.firstMatchingFile(tree.path(QStringLiteral("media//perro.txt"))), u"perro.TXT");

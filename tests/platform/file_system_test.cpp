@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 #include "qstring_printer.h"
+#include "support/resource_use.h"
 #include "support/temp_tree.h"
 
 #include <QFile>
@@ -80,11 +81,61 @@ TEST_F(LibraryTree, GivesNothingForFilesThatCannotBeReadWhole) {
     const QString pipe = tree.path(QStringLiteral("tubo.txt"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     EXPECT_EQ(readWholeFile(pipe), std::nullopt);
-    if (::geteuid() != 0) { // the superuser reads every file
-        const QString secret = tree.path(QStringLiteral("secreto.txt"));
-        tree.addFile(QStringLiteral("secreto.txt"), "x");
-        ASSERT_TRUE(QFile::setPermissions(secret, QFileDevice::Permissions()));
-        EXPECT_EQ(readWholeFile(secret), std::nullopt);
+}
+
+TEST_F(LibraryTree, GivesNothingForAFileItMayNotRead) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    const QString secret = tree.path(QStringLiteral("secreto.txt"));
+    tree.addFile(QStringLiteral("secreto.txt"), "x");
+    ASSERT_TRUE(QFile::setPermissions(secret, QFileDevice::Permissions()));
+    EXPECT_EQ(readWholeFile(secret), std::nullopt);
+}
+
+// A file larger than the bound is not read, and one line on standard error
+// names it and the bound; a file of the bound's size is read whole.
+TEST_F(LibraryTree, ReadsNoFileLargerThanTheBound) {
+    struct Case {
+        qint64 size;
+        qint64 bound;
+        bool read;
+        const char *said;
+    };
+    const Case cases[] = {
+        {10, 10, true, nullptr},
+        {11, 10, false, "10 bytes"},
+        {0, 0, true, nullptr},
+        {1, 0, false, "0 bytes"},
+        {kMaxRtfFileBytes, kMaxRtfFileBytes, true, nullptr},
+        {kMaxRtfFileBytes + 1, kMaxRtfFileBytes, false, "64 MiB"},
+        {kMaxTextFileBytes + 1, kMaxTextFileBytes, false, "256 MiB"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.size);
+        const QString path = tree.path(QStringLiteral("grande.txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(file.resize(c.size)); // sparse: no disk or memory for the size
+        file.close();
+
+        const testing::ResourceUse before = testing::ResourceUse::now();
+        ::testing::internal::CaptureStderr();
+        const std::optional<QByteArray> bytes = readWholeFile(path, c.bound);
+        const QString said = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());
+        const testing::ResourceUse after = testing::ResourceUse::now();
+
+        EXPECT_EQ(bytes.has_value(), c.read);
+        if (c.read) {
+            EXPECT_EQ(bytes->size(), c.size);
+            EXPECT_TRUE(said.isEmpty());
+        } else {
+            EXPECT_EQ(said.count(u'\n'), 1);
+            EXPECT_TRUE(said.contains(path)) << said.toStdString();
+            EXPECT_TRUE(said.contains(QLatin1String(c.said))) << said.toStdString();
+            // Refused before anything is read.
+            EXPECT_LT(after.cpuSeconds - before.cpuSeconds, 0.5);
+            EXPECT_LT(after.peakBytes - before.peakBytes, 16 * 1024 * 1024);
+        }
     }
 }
 
@@ -183,6 +234,11 @@ TEST(MatchesWildcard, OnlyStarAndQuestionMarkAreWildcards) {
         {u"ab", u"a", false},
         {u"", u"*", true},
         {u"", u"?", false},
+        // A '*' in the name is an ordinary character for the pattern's '*'.
+        {u"*ab", u"*b", true},
+        {u"a*b*c", u"a*c", true},
+        {u"**b", u"*b", true},
+        {u"x*y", u"x?y", true},
     };
     for (const WildcardCase &c : cases) {
         const QString name = QString::fromUtf16(c.name), pattern = QString::fromUtf16(c.pattern);

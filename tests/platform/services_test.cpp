@@ -1,5 +1,4 @@
 #include "platform/qt_services.h"
-#include "platform/recording_services.h"
 #include "platform/translations.h"
 #include "qstring_printer.h"
 #include "support/temp_tree.h"
@@ -7,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -125,22 +125,6 @@ TEST(QtSoundPlayer, LoadsItsModuleOnlyForAnExistingFileAndSurvivesAnyFile) {
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
 }
 
-TEST(QtSoundPlayer, WithoutALoadableModulePlaysNothingAndDoesNotFail) {
-    testing::TempTree empty;
-    testing::TempTree broken;
-    broken.addFile(u"pluvarin_sound.so"_qs, "not a library");
-    broken.addFile(u"pluvarin_sound.dll"_qs, "not a library");
-    for (const QString &folder : {empty.root(), broken.root(), empty.path(u"falta"_qs)}) {
-        SCOPED_TRACE(folder.toStdString());
-        QtSoundPlayer player(folder);
-        player.play(kRecording);
-        player.play(kRecording);
-        EXPECT_FALSE(player.hasSoundModule());
-    }
-    runEventLoopBriefly();
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
-}
-
 TEST(QtPrinter, WithoutAPrinterPrintsNothingAndShowsNothing) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer; the test would print on it";
@@ -152,33 +136,67 @@ TEST(QtPrinter, WithoutAPrinterPrintsNothingAndShowsNothing) {
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
 }
 
-TEST(QtPrinter, WithoutALoadableModulePrintsNothingAndDoesNotFail) {
-    testing::TempTree empty;
-    testing::TempTree broken;
-    broken.addFile(u"pluvarin_print.so"_qs, "not a library");
-    broken.addFile(u"pluvarin_print.dll"_qs, "not a library");
-    QTextDocument document(u"Fotosíntesis"_qs);
-    for (const QString &folder : {empty.root(), broken.root()}) {
-        SCOPED_TRACE(folder.toStdString());
-        QtPrinter printer(folder);
-        printer.print(document);
-        printer.print(document);
-        EXPECT_FALSE(printer.hasPrintModule());
-    }
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+// A folder holding the modules of both services as one file, copied under their names.
+void placeModules(const testing::TempTree &folder, const QString &moduleFile) {
+    for (const QString &name : {u"pluvarin_sound.so"_qs, u"pluvarin_print.so"_qs})
+        ASSERT_TRUE(QFile::copy(moduleFile, folder.path(name)));
 }
 
-TEST(RecordingQuestions, AnswersFromTheQueueThenWithTheDefault) {
-    RecordingQuestions questions;
-    questions.queueAnswer(false);
-    questions.queueAnswer(true);
-    EXPECT_FALSE(questions.askYesNo(u"uno"_qs));
-    EXPECT_TRUE(questions.askYesNo(u"dos"_qs));
-    EXPECT_TRUE(questions.askYesNo(u"tres"_qs));
-    questions.answerWhenEmpty(false);
-    EXPECT_FALSE(questions.askYesNo(u"cuatro"_qs));
-    EXPECT_EQ(questions.asked(), (QStringList{u"uno"_qs, u"dos"_qs, u"tres"_qs, u"cuatro"_qs}));
+// A missing, broken or stale module is never used: sound and printing go on
+// without it, and one line on standard error says which module and why.
+TEST(ProgramModules, AModuleThatIsMissingBrokenOrFromAnotherBuildIsReportedAndNotUsed) {
+    struct Case {
+        const char *what;
+        QString moduleFile; // empty: no module file
+        QByteArray junk;    // written as the modules when there is no module file
+        QString why;
+    };
+    const Case cases[] = {
+        {"missing", {}, {}, u"no está"_qs},
+        {"not a library", {}, "not a library", u"pluvarin_"_qs},
+        {"without a version",
+         QStringLiteral(STALE_MODULES_DIR "/stale_none/stale_module_none.so"),
+         {},
+         u"otra versión"_qs},
+        {"of another version",
+         QStringLiteral(STALE_MODULES_DIR "/stale_old/stale_module_old.so"),
+         {},
+         u"otra versión"_qs},
+    };
+    QTextDocument document(u"Fotosíntesis"_qs);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempTree folder;
+        if (!c.moduleFile.isEmpty())
+            placeModules(folder, c.moduleFile);
+        else if (!c.junk.isEmpty())
+            for (const QString &name : {u"pluvarin_sound.so"_qs, u"pluvarin_print.so"_qs})
+                folder.addFile(name, c.junk);
+        qunsetenv("PLUVARIN_STALE_MODULE_USED");
+
+        ::testing::internal::CaptureStderr();
+        QtSoundPlayer player(folder.root());
+        player.play(kRecording);
+        player.play(kRecording); // tried once: one line for the whole run
+        QtPrinter printer(folder.root());
+        printer.print(document);
+        printer.print(document);
+        const QStringList lines = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr())
+                                      .split(u'\n', Qt::SkipEmptyParts);
+
+        EXPECT_FALSE(player.hasSoundModule());
+        EXPECT_FALSE(printer.hasPrintModule());
+        EXPECT_FALSE(qEnvironmentVariableIsSet("PLUVARIN_STALE_MODULE_USED"));
+        ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+        EXPECT_TRUE(lines[0].contains(u"pluvarin_sound"_qs) && lines[0].contains(c.why) &&
+                    lines[0].contains(u"sin sonido"_qs))
+            << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].contains(u"pluvarin_print"_qs) && lines[1].contains(c.why) &&
+                    lines[1].contains(u"sin imprimir"_qs))
+            << lines[1].toStdString();
+    }
+    runEventLoopBriefly();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
 }
 
 } // namespace

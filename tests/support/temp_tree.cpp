@@ -3,35 +3,29 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <stdexcept>
 
 namespace pluvarin::testing {
 
-TempTree::TempTree()
-{
+TempTree::TempTree() {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary folder");
 }
 
-QString TempTree::root() const
-{
+QString TempTree::root() const {
     return m_dir.path();
 }
 
-QString TempTree::path(const QString &relative) const
-{
+QString TempTree::path(const QString &relative) const {
     return m_dir.path() + u'/' + relative;
 }
 
-void TempTree::addFolder(const QString &relative) const
-{
+void TempTree::addFolder(const QString &relative) const {
     if (!QDir().mkpath(path(relative)))
         throw std::runtime_error("cannot create a fixture folder");
 }
 
-void TempTree::addFile(const QString &relative, const QByteArray &bytes) const
-{
+void TempTree::addFile(const QString &relative, const QByteArray &bytes) const {
     const QString full = path(relative);
     QDir().mkpath(QFileInfo(full).path());
     QFile file(full);

@@ -35,6 +35,8 @@ void selectAll(RichTextViewer &viewer) {
 TEST_F(ViewerTest, WholeDocumentSizeAndColourReachEveryCharacter) {
     viewer.SetPlainText(threeParagraphs());
     selectAll(viewer);
+    viewer.SetSelectionColor(Qt::darkGreen); // another colour first, so black must be set
+    selectAll(viewer);
     viewer.SetSelectionFontSize(20);
     viewer.SetSelectionColor(Qt::black);
     viewer.SetSelectionStart(0);

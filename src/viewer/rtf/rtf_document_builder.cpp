@@ -108,9 +108,8 @@ void DocumentBuilder::finish(const ParaProps &para) {
     flush();
     applyBlockFormat(para);
     // The document's last paragraph mark ends its last paragraph; it does not start another.
-    if (m_cursor.block().length() == 1 && m_cursor.blockNumber() > 0) {
+    if (m_cursor.block().length() == 1 && m_cursor.blockNumber() > 0)
         m_cursor.deletePreviousChar();
-    }
 }
 
 void DocumentBuilder::tablesChanged(int defaultFont) {

@@ -1,0 +1,248 @@
+// A click on a word of the note: picking it, the four presence tests in media
+// folders of 100,000 files, and, with the real pop-ups, showing them until painted.
+#include "bench_support.h"
+#include "main_window/form1.h"
+#include "platform/services.h"
+#include "popups/recording_popup_windows.h"
+#include "shared/module1.h"
+#include "viewer/rich_text_viewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pluvarin {
+namespace {
+
+constexpr qsizetype kMegabyte = 1024 * 1024;
+constexpr int kMediaFiles = 100'000;
+
+// Services that do nothing: the sound of a click is left out of its cost.
+struct IdleServices final : SoundPlayer, OutsideEditor, Printer, Questions, Quitter {
+    void play(const QString &) override {}
+    void open(Kind, const QString &) override {}
+    void print(const QTextDocument &) override {}
+    bool askYesNo(const QString &) override { return false; }
+    void quitNow() override {}
+    bool isQuitting() const override { return false; }
+};
+
+void touch(const QString &path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_WRONLY, 0644);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// Sets the folder's time stamp an hour back, as for media installed a while ago.
+void ageFolder(const QString &folder) {
+    struct timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0);
+}
+
+struct LookupLibrary {
+    QString programFolder;
+    QString word;
+    // The four files the look-up asks for; the GIF does not exist.
+    QStringList paths;
+};
+
+// A program folder whose three media folders hold 100,000 files each and the
+// looked-up word's entry, JPEG picture and sound, so that all four presence
+// tests run. The word is the one in the middle of the generated note.
+const LookupLibrary &library() {
+    static const LookupLibrary made = [] {
+        LookupLibrary library;
+        library.programFolder = bench::scratchFolder().filePath(QStringLiteral("consulta"));
+        QDir().mkpath(library.programFolder + QStringLiteral("/Resumenes/Biología/Tema 1"));
+        const QString &note = bench::cachedNoteText(kMegabyte);
+        qsizetype start = note.size() / 2;
+        while (start > 0 && note.at(start - 1).isLetter())
+            --start;
+        qsizetype end = start;
+        while (end < note.size() && note.at(end).isLetter())
+            ++end;
+        library.word = note.mid(start, end - start);
+        for (const auto &[folder, extension] :
+             {std::pair{"enciclopedia", ".txt"}, std::pair{"imagenes", ".gif"},
+              std::pair{"imagenes", ".jpg"}, std::pair{"sonidospalabras", ".wav"}})
+            library.paths.append(library.programFolder + u'/' + QLatin1String(folder) + u'/' +
+                                 library.word + QLatin1String(extension));
+        for (const char *folder : {"enciclopedia", "imagenes", "sonidospalabras"}) {
+            const QString path = library.programFolder + u'/' + QLatin1String(folder);
+            QDir().mkpath(path);
+            for (int i = 0; i < kMediaFiles; ++i)
+                touch(path + QStringLiteral("/palabra%1.dat").arg(i, 6, 10, QLatin1Char('0')));
+        }
+        for (const int present : {0, 2, 3})
+            touch(library.paths.at(present));
+        for (const char *folder : {"enciclopedia", "imagenes", "sonidospalabras"})
+            ageFolder(library.programFolder + u'/' + QLatin1String(folder));
+        return library;
+    }();
+    return made;
+}
+
+// A click on the middle word of a laid-out note of the given size, pop-ups and
+// sound replaced by doubles.
+void wordLookup(benchmark::State &state, qsizetype noteBytes) {
+    const LookupLibrary &paths = library();
+    if (paths.word.isEmpty()) {
+        state.SkipWithError("no word in the middle of the note");
+        return;
+    }
+    Module1 module1;
+    IdleServices idle;
+    Services services{idle, idle, idle, idle, idle};
+    Form1 form(paths.programFolder, module1, services, QSizeF(19200, 15360));
+    if (form.Form_Load()) {
+        state.SkipWithError("the generated library did not load");
+        return;
+    }
+    auto popups = std::make_unique<RecordingPopupWindows>(module1);
+    RecordingPopupWindows &recorded = *popups;
+    form.SetPopupWindows(std::move(popups));
+    auto *viewer = form.findChild<RichTextViewer *>(QStringLiteral("RichTextBox1"));
+    const QString &note = bench::cachedNoteText(noteBytes);
+    viewer->SetPlainText(note);
+    form.show();
+    bench::processPendingPaints();
+    // The caret inside the middle word of the 1 MB note, which the larger note begins with.
+    const QString plain = viewer->PlainText();
+    const QString &small = bench::cachedNoteText(kMegabyte);
+    const auto lines = small.left(small.size() / 2).count(u'\n');
+    const auto caret = static_cast<qint32>(small.size() / 2 + lines);
+    // The first look-up lists each media folder once; the clicks after it are measured.
+    viewer->SetSelectionStart(caret);
+    emit viewer->Click();
+    for (auto _ : state) {
+        viewer->SetSelectionStart(caret);
+        emit viewer->Click();
+    }
+    bench::processPendingPaints();
+    if (module1.LookupWord != paths.word || recorded.shown().isEmpty() ||
+        module1.PictureIsJpg != kTrue)
+        state.SkipWithError("the word was not found");
+    state.counters["note_MB"] = double(plain.size()) / kMegabyte;
+}
+
+// The least four presence tests cost: one stat of each exact path.
+void stat4(benchmark::State &state) {
+    QList<QByteArray> encoded;
+    for (const QString &path : library().paths)
+        encoded.append(QFile::encodeName(path));
+    struct stat info {};
+    for (auto _ : state) {
+        for (const QByteArray &path : encoded)
+            benchmark::DoNotOptimize(::stat(path.constData(), &info));
+    }
+}
+
+// Waits until every watched window has painted at least once.
+class PaintWatcher final : public QObject {
+public:
+    explicit PaintWatcher(QStringList windows)
+        : m_pending(std::move(windows)) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatcher() override { qApp->removeEventFilter(this); }
+
+    bool waitForPaints() {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_pending.isEmpty() && timer.elapsed() < 5000)
+            QApplication::processEvents();
+        return m_pending.isEmpty();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            if (auto *widget = qobject_cast<QWidget *>(watched))
+                m_pending.removeAll(widget->window()->objectName());
+        }
+        return false;
+    }
+
+private:
+    QStringList m_pending;
+};
+
+// A click on a demo word with an entry, a picture and a sound: both pop-ups
+// created afresh, shown and painted. Closing them is not timed.
+void showPopups(benchmark::State &state) {
+    const QString programFolder = QStringLiteral(PLUVARIN_PROGRAM_DIR);
+    Module1 module1;
+    IdleServices idle;
+    Services services{idle, idle, idle, idle, idle};
+    Form1 form(programFolder, module1, services, QSizeF(19200, 15360));
+    if (form.Form_Load()) {
+        state.SkipWithError("the demo library is not beside the program");
+        return;
+    }
+    auto *viewer = form.findChild<RichTextViewer *>(QStringLiteral("RichTextBox1"));
+    viewer->SetPlainText(QStringLiteral("La célula es la unidad de los seres vivos."));
+    form.show();
+    bench::processPendingPaints();
+    bool painted = true;
+    for (auto _ : state) {
+        PaintWatcher watcher({QStringLiteral("Form3"), QStringLiteral("Form4")});
+        viewer->SetSelectionStart(5);
+        emit viewer->Click();
+        painted &= watcher.waitForPaints();
+        state.PauseTiming();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != &form)
+                window->close();
+        }
+        bench::processPendingPaints();
+        state.ResumeTiming();
+    }
+    if (!painted || module1.LookupWord != QStringLiteral("célula"))
+        state.SkipWithError("the pop-ups did not paint");
+}
+
+// Creating, showing and painting one bare top-level window holding a text box.
+void showWindow(benchmark::State &state) {
+    bool painted = true;
+    for (auto _ : state) {
+        PaintWatcher watcher({QStringLiteral("ventana")});
+        auto window = std::make_unique<QWidget>();
+        window->setObjectName(QStringLiteral("ventana"));
+        auto *text = new QPlainTextEdit(window.get());
+        text->setPlainText(QStringLiteral("Unidad de los seres vivos."));
+        window->resize(202, 193);
+        window->show();
+        painted &= watcher.waitForPaints();
+        state.PauseTiming();
+        window.reset();
+        bench::processPendingPaints();
+        state.ResumeTiming();
+    }
+    if (!painted)
+        state.SkipWithError("the window did not paint");
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("WordLookup/1MB_100k", [](benchmark::State &state) {
+        wordLookup(state, kMegabyte);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("WordLookup/10MB_100k", [](benchmark::State &state) {
+        wordLookup(state, 10 * kMegabyte);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Baseline/Stat4", stat4)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ShowPopups/demo", showPopups)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Baseline/ShowWindow", showWindow)->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
+} // namespace pluvarin

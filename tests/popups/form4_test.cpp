@@ -1,0 +1,142 @@
+#include "popups/lookup_picture.h"
+#include "popups_fixture.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace pluvarin::testing {
+namespace {
+
+QByteArray jpegOfSize(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "JPG"));
+    return bytes;
+}
+
+const QSize kDesignBox(twipsToPixels(2055), twipsToPixels(1815));
+
+class PictureWindow : public PopupsFixture {
+protected:
+    void SetUp() override {
+        gif = demoMedia("imagenes/célula.gif");
+        gifSize = QImage::fromData(gif).size();
+        ASSERT_FALSE(gifSize.isEmpty());
+        tree.addFile(QStringLiteral("imagenes/célula.gif"), gif);
+        tree.addFile(QStringLiteral("imagenes/célula.jpg"), jpegOfSize({50, 40}));
+        tree.addFile(QStringLiteral("imagenes/Volcán.JPG"), jpegOfSize({210, 90}));
+        tree.addFile(QStringLiteral("imagenes/roto.gif"), "GIF89a, pero no es una imagen");
+        tree.addFile(QStringLiteral("imagenes/movido.gif"), demoMedia("imagenes/epicentro.gif"));
+        tree.addFile(QStringLiteral("secreto.gif"), jpegOfSize({33, 33}));
+        startWithNote(QStringLiteral("célula VOLCÁN roto movido nada ../secreto"));
+    }
+
+    LookupPicture *picture1() const { return form4()->findChild<LookupPicture *>("Picture1"); }
+
+    QByteArray gif;
+    QSize gifSize;
+};
+
+TEST_F(PictureWindow, ShowsTheChosenPictureWithTheInnerAreaOfItsSize) {
+    const struct {
+        const char *word;
+        QSize size;
+    } cases[] = {
+        {"célula", gifSize},        // the GIF before the JPEG
+        {"VOLCÁN", QSize(210, 90)}, // stored in other letters
+        {"célula", gifSize},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.word);
+        clickOn(QString::fromUtf8(c.word));
+        ASSERT_NE(form4(), nullptr);
+        EXPECT_EQ(form4()->windowTitle(), QString::fromUtf8(c.word));
+        EXPECT_EQ(picture1()->size(), c.size);
+        EXPECT_EQ(picture1()->pos(), QPoint(0, 0));
+        EXPECT_EQ(form4()->size(), c.size);
+    }
+    EXPECT_EQ(form4()->parentWidget(), nullptr);
+    EXPECT_FALSE(form4()->isModal());
+}
+
+TEST_F(PictureWindow, PictureIsJpgOfExactlyMinusOneSelectsTheJpeg) {
+    clickOn(QStringLiteral("célula"));
+    Form4 *window = form4();
+    ASSERT_NE(window, nullptr);
+    for (const auto &[value, size] : {std::pair{kTrue, QSize(50, 40)}, std::pair{kFalse, gifSize},
+                                      std::pair{qint16(1), gifSize}}) {
+        module1.PictureIsJpg = value;
+        switchTo(window);
+        EXPECT_EQ(picture1()->size(), size) << value;
+    }
+}
+
+TEST_F(PictureWindow, AnUndecodablePictureLeavesTheBoxAsItWas) {
+    clickOn(QStringLiteral("roto"));
+    ASSERT_NE(form4(), nullptr);
+    EXPECT_EQ(form4()->windowTitle(), QStringLiteral("roto"));
+    EXPECT_FALSE(picture1()->HasPicture());
+    EXPECT_EQ(picture1()->size(), kDesignBox);
+    EXPECT_EQ(form4()->size(), kDesignBox);
+
+    clickOn(QStringLiteral("célula"));
+    clickOn(QStringLiteral("roto"));
+    EXPECT_EQ(form4()->windowTitle(), QStringLiteral("roto"));
+    EXPECT_EQ(picture1()->size(), gifSize);
+}
+
+TEST_F(PictureWindow, AnAnimatedPicturePlays) {
+    clickOn(QStringLiteral("movido"));
+    ASSERT_NE(form4(), nullptr);
+    EXPECT_TRUE(picture1()->IsAnimated());
+    EXPECT_EQ(form4()->size(), picture1()->size());
+}
+
+TEST_F(PictureWindow, ActivationRestoresTitlePictureAndSizeButNeverThePlace) {
+    clickOn(QStringLiteral("célula"));
+    Form4 *window = form4();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->testAttribute(Qt::WA_Moved));
+    window->resize(400, 300);
+    clickOn(QStringLiteral("nada"));
+    switchTo(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("nada"));
+    EXPECT_EQ(picture1()->size(), gifSize);
+    EXPECT_EQ(window->size(), gifSize);
+    EXPECT_FALSE(window->testAttribute(Qt::WA_Moved));
+}
+
+TEST_F(PictureWindow, NeverOpensAPictureOutsideItsFolder) {
+    clickOn(QStringLiteral("célula"));
+    Form4 *window = form4();
+    ASSERT_NE(window, nullptr);
+    clickOn(QStringLiteral("../secreto"));
+    ASSERT_EQ(module1.GifFile, media(QStringLiteral("imagenes/../secreto.gif")));
+    switchTo(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("../secreto"));
+    EXPECT_EQ(picture1()->size(), gifSize);
+}
+
+TEST_F(PictureWindow, ComesBackAtTheDesignSizeAfterClosing) {
+    clickOn(QStringLiteral("célula"));
+    ASSERT_NE(form4(), nullptr);
+    form4()->close();
+    EXPECT_EQ(form4(), nullptr);
+    clickOn(QStringLiteral("roto"));
+    ASSERT_NE(form4(), nullptr);
+    EXPECT_EQ(picture1()->size(), kDesignBox);
+}
+
+TEST_F(PictureWindow, TheFocusedPictureIsNamedForScreenReaders) {
+    clickOn(QStringLiteral("célula"));
+    ASSERT_NE(form4(), nullptr);
+    QTRY_VERIFY(form4()->isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), picture1());
+    EXPECT_EQ(accessibleNameOfFocus(), QStringLiteral("Imagen"));
+}
+
+} // namespace
+} // namespace pluvarin::testing
