@@ -62,7 +62,7 @@ const std::vector<FormatCase> &formatCases() {
          QStringLiteral("ngm"),
          {{.at = "n", .points = 12.0}, {.at = "g", .points = 18.0}, {.at = "m", .points = 10.5}}},
         {"fonts and colours",
-         "{\\rtf1\\deff0" + kTables + "t{\\f1 c}{\\cf1 r}{\\cf2 v}{\\cf7 x}}",
+         "{\\rtf1\\deff0" + kTables + "t{\\f1 c}{\\cf1 r}{\\cf2 v\\cf7 x}}",
          QStringLiteral("tcrvx"),
          {{.at = "t", .color = QColor(), .family = QStringLiteral("Times New Roman")},
           {.at = "c", .family = QStringLiteral("Courier New")},
@@ -134,6 +134,86 @@ const std::vector<FormatCase> &formatCases() {
          QStringLiteral("uni€")},
         {"last paragraph mark ends the document", "{\\rtf1 uno\\par dos\\par}",
          QStringLiteral("uno\u2029dos")},
+        {"braces and backslashes in font names",
+         "{\\rtf1{\\fonttbl{\\f0 Llave\\{x\\}\\\\y;}{\\f1 Punto\\'3bcoma;}}\\f0 a\\f1 b}",
+         QStringLiteral("ab"),
+         {{.at = "a", .family = QStringLiteral("Llave{x}\\y")},
+          {.at = "b", .family = QStringLiteral("Punto;coma")}}},
+        {"escape cut short at the end gives nothing", "{\\rtf1\\ansi a\\'4", QStringLiteral("a")},
+        {"escape with one hex digit gives nothing", "{\\rtf1 a\\'4z b}", QStringLiteral("az b")},
+        // \* only marks the next word; what the word is decides what happens to the group.
+        {"star before a known value in mid-group",
+         "{\\rtf1\\ansi {\\f0\\i0\\*\\cs7\\cf0 The quick fox} end}",
+         QStringLiteral("The quick fox end")},
+        {"star before a known value opening the group",
+         "{\\rtf1\\ansi {\\*\\cs7 The quick fox} end}", QStringLiteral("The quick fox end")},
+        {"star before an unknown word skips the group",
+         "{\\rtf1\\ansi {\\f0\\i0\\*\\foo\\cf0 The quick fox} end}", QStringLiteral(" end")},
+        {"star before a toggle and a colour",
+         "{\\rtf1" + kTables + "{\\*\\b negrita} {\\*\\cf1 rojo}}",
+         QStringLiteral("negrita rojo"),
+         {{.at = "negrita", .bold = true}, {.at = "rojo", .color = QColor(255, 0, 0)}}},
+        {"star before a symbol word", "{\\rtf1 a{\\*\\emdash}b}", QStringLiteral("a—b")},
+        {"skipped destinations with or without star",
+         "{\\rtf1 a{\\*\\header h}{\\header h}{\\*\\footer f}{\\pn\\pnlvlblt{\\pntxtb x}}b}",
+         QStringLiteral("ab")},
+        {"list definitions outside the list table",
+         "{\\rtf1\\ansi {\\list{\\listlevel{\\leveltext \\'02\\'00.;}{\\levelnumbers \\'01;}}"
+         "{\\listname L1;}\\listid1} body}",
+         QStringLiteral(" body")},
+        {"list overrides and pictures outside their tables",
+         "{\\rtf1 {\\listoverride\\listid1{\\lfolevel\\listoverridestartat x}\\ls1}"
+         "{\\*\\listpicture{\\pict\\pngblip 00}}{\\listtext 1.\\tab}uno{\\pntext \\'b7\\tab}dos}",
+         QStringLiteral("1.\tuno\u00B7\tdos")},
+        // Notes: a superscript mark where they stand, their text after a separator line.
+        {"footnote after a bare mark",
+         "{\\rtf1\\ansi Body word.\\chftn{\\footnote \\pard{\\up6\\chftn} Note text.}next word.}",
+         QStringLiteral("Body word.1next word.\u2029\u20291 Note text."),
+         {{.at = "1next", .vertical = QTextCharFormat::AlignSuperScript},
+          {.at = "next", .vertical = QTextCharFormat::AlignNormal},
+          {.at = "1 Note", .vertical = QTextCharFormat::AlignSuperScript},
+          {.at = " Note", .vertical = QTextCharFormat::AlignNormal}}},
+        {"ignorable footnote destination",
+         "{\\rtf1 a{\\super\\chftn}{\\*\\footnote\\pard{\\super\\chftn} uno}b\\par c}",
+         QStringLiteral("a1b\u2029c\u2029\u20291 uno")},
+        {"footnote with a custom mark",
+         "{\\rtf1 a{\\super *}{\\footnote\\pard{\\super *} nota}b}",
+         QStringLiteral("a*b\u2029\u2029* nota"),
+         {{.at = "*b", .vertical = QTextCharFormat::AlignSuperScript}}},
+        {"two footnotes in one paragraph, formats kept",
+         "{\\rtf1 x\\chftn{\\footnote uno}y\\chftn{\\footnote {\\b dos}}z\\par}",
+         QStringLiteral("x1y2z\u2029\u20291uno\u20292dos"),
+         {{.at = "dos", .bold = true}, {.at = "z", .vertical = QTextCharFormat::AlignNormal}}},
+        {"footnote in a table cell",
+         "{\\rtf1\\trowd\\intbl a\\chftn{\\footnote nota\\par mas}\\cell b\\cell\\row}",
+         QStringLiteral("a1\tb\u2029\u20291nota\u2029mas")},
+        {"endnotes after the footnotes, counted apart",
+         "{\\rtf1 a{\\super\\chftn}{\\footnote\\ftnalt\\pard fin}b\\chftn{\\footnote pie}"
+         "c\\chftn{\\*\\footnote\\ftnalt otra}}",
+         QStringLiteral("aib1cii\u2029\u20291pie\u2029\u2029ifin\u2029iiotra")},
+        {"numbering and first number of the document",
+         "{\\rtf1\\ftnnauc\\ftnstart3\\aftnnchi a\\chftn{\\footnote x}b\\chftn{\\footnote\\ftnalt "
+         "y}}",
+         QStringLiteral("aCb*\u2029\u2029Cx\u2029\u2029*y")},
+        {"a note inside a note reads in place", "{\\rtf1 a\\chftn{\\footnote b{\\footnote c}d}e}",
+         QStringLiteral("a1e\u2029\u20291bcd")},
+        {"hidden footnotes and annotations are not shown",
+         "{\\rtf1 a{\\v\\chftn{\\footnote oculta}}{\\*\\atnid J}{\\*\\atnauthor Juan}\\chatn"
+         "{\\*\\annotation{\\*\\atnref 1} comentario}b}",
+         QStringLiteral("ab")},
+        // Symbol fonts: their bytes are pictures, mapped to Unicode look-alikes.
+        {"symbol font bullet in a list",
+         "{\\rtf1{\\fonttbl{\\f0\\fnil Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}"
+         "{\\listtext\\f1 \\'b7\\tab}uno}",
+         QStringLiteral("\u2022\tuno"),
+         {{.at = "\u2022", .family = QStringLiteral("Arial")}}},
+        {"symbol, Wingdings and other symbol fonts",
+         "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}"
+         "{\\f3\\fcharset2 Webdings;}}\\f0 a{\\f1 \\'b7 abg \\'ae}{\\f2 \\u61692?\\'fcn}{\\f3 "
+         "\\'41}"
+         "{\\listtext\\f3 \\'41\\tab}z\\u61692?}",
+         QStringLiteral(
+             "a\u2022 \u03B1\u03B2\u03B3 \u2192\u2713\u2713\u25A0\uFFFD\u2022\tz\uF0FC")},
     };
     return cases;
 }
@@ -176,6 +256,22 @@ TEST(RtfFormats, SnippetsGiveTheirTextAndFormats) {
             }
         }
     }
+}
+
+TEST(RtfFormats, NotesFollowTheTextAfterASeparatorLine) {
+    QTextDocument document;
+    readRtf(document, "{\\rtf1 texto\\chftn{\\footnote\\pard\\qc nota}\\par fin"
+                      "\\chftn{\\footnote\\ftnalt final}}");
+    ASSERT_EQ(rawText(document),
+              QStringLiteral("texto1\u2029fini\u2029\u20291nota\u2029\u2029ifinal"));
+    for (int block = 0; block < document.blockCount(); ++block) {
+        SCOPED_TRACE(block);
+        const QTextBlockFormat format = document.findBlockByNumber(block).blockFormat();
+        EXPECT_EQ(format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth),
+                  block == 2 || block == 4);
+    }
+    EXPECT_EQ(document.findBlockByNumber(3).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
 }
 
 TEST(RtfFormats, ParagraphAlignmentAndIndents) {
@@ -221,17 +317,22 @@ TEST(RtfFormats, PngAndJpegPicturesBecomeImages) {
                 "}d{\\pict\\emfblip 0102}e}");
     const QString text = rawText(document);
     ASSERT_EQ(text, QStringLiteral("a\uFFFCb\uFFFCc\uFFFCde"));
-    for (const int position : {1, 3, 5}) {
-        const QTextCharFormat format = formatAt(document, position);
+    // The first picture has a size of its own (600 by 300 twips); the others show at theirs.
+    const struct {
+        int position;
+        double width;
+        double height;
+    } shown[] = {{1, 40, 20}, {3, 4, 2}, {5, 4, 2}};
+    for (const auto &picture : shown) {
+        SCOPED_TRACE(picture.position);
+        const QTextCharFormat format = formatAt(document, picture.position);
         ASSERT_TRUE(format.isImageFormat());
         const QTextImageFormat image = format.toImageFormat();
         const QImage stored =
             document.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
         EXPECT_EQ(stored.size(), QSize(4, 2));
-        if (position == 1) {
-            EXPECT_EQ(image.width(), 40.0); // 600 twips at 15 twips per pixel
-            EXPECT_EQ(image.height(), 20.0);
-        }
+        EXPECT_EQ(image.width(), picture.width);
+        EXPECT_EQ(image.height(), picture.height);
     }
 }
 

@@ -1,11 +1,17 @@
 // Hostile input: whatever the bytes, reading gives a document (no crash, no hang),
 // its size is bounded by the input's, and the readable text survives.
 #include "rtf_test_support.h"
+#include "viewer/rtf/rtf_pictures.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace pluvarin::testing {
 namespace {
@@ -33,11 +39,88 @@ QByteArray manyColors(int count) {
     return rtf + "}\\cf1999 lejano \\cf3 cerca}";
 }
 
+// A one-pixel PNG, in hexadecimal as a picture group holds it.
+QByteArray tinyPngHex() {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toHex();
+}
+
+QByteArray manyPictures(int count) {
+    const QByteArray picture = "{\\pict\\pngblip " + tinyPngHex() + "}";
+    return "{\\rtf1 antes" + repeated(picture, count) + " despues}";
+}
+
+// Many values, each naming another code page, for the document and for fonts.
+QByteArray manyCodePages() {
+    QByteArray rtf = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < 4096; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + "\\cpg" + QByteArray::number(i + 2000) + " A;}";
+    rtf += "}";
+    rtf.reserve(6 << 20);
+    for (int i = 0; i < 300000; ++i)
+        rtf += "\\ansicpg" + QByteArray::number(i) + "\\'e9";
+    return rtf + "\\f9 fin}";
+}
+
+// CPU time of this thread, in milliseconds: other processes on the machine do not count.
+double threadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+// A line of /proc/self/status such as "VmHWM:", in MiB.
+double statusMiB(QByteArrayView field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return -1;
+}
+
+// Lets the peak resident size (VmHWM) start again from the present size.
+bool resetPeakMemory() {
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+// What reading one input may cost: CPU time for each MiB of input, and how far the peak
+// resident memory may rise above what the process held before. Sanitizer builds run
+// slower and keep freed memory for a while, so their budgets are scaled.
+struct Budget {
+    double cpuMsPerMiB = 40;
+    double peakMiB = 16;
+};
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps freed memory in a quarantine before reusing it; a small one
+// keeps the peak a measure of what reading holds rather than of what it freed.
+extern "C" const char *__asan_default_options() {
+    return "quarantine_size_mb=16";
+}
+constexpr double kCpuScale = 40;
+constexpr double kMemoryScale = 4;
+#else
+constexpr double kCpuScale = 1;
+constexpr double kMemoryScale = 1;
+#endif
+// Small inputs are measured against this much time at least: loading an image plug-in
+// or a font costs the same whatever the input.
+constexpr double kCpuFloorMs = 50;
+
 struct HostileCase {
     const char *name;
     std::function<QByteArray()> input;
     QStringList survivors; // text that must be in the document
     QStringList absent;    // text that must not be
+    Budget budget = {};
 };
 
 const std::vector<HostileCase> &hostileCases() {
@@ -151,6 +234,34 @@ const std::vector<HostileCase> &hostileCases() {
          [] { return QByteArray("{\\rtf1{\\fs-5 a}{\\fs0 b}{\\fs1 c}{\\cf-3\\f-2 d}}"); },
          {"abcd"},
          {}},
+        {"300k code pages", [] { return manyCodePages(); }, {"fin"}, {}},
+        {"30k tiny pictures",
+         [] { return manyPictures(30000); },
+         {"antes" + QString(rtf::kMaxPictures, QChar::ObjectReplacementCharacter) + " despues"},
+         {QString(rtf::kMaxPictures + 1, QChar::ObjectReplacementCharacter)}},
+        {"100k footnotes",
+         [] { return "{\\rtf1 " + repeated("x\\chftn{\\footnote nota}", 100000) + " fin}"; },
+         {"x99999x100000 fin", "65536nota"},
+         {"65537nota"},
+         {600, 64}}, // a paragraph and four runs of text for every 22 bytes
+        {"100k nested footnotes",
+         [] {
+             return "{\\rtf1 a\\chftn" + repeated("{\\footnote b", 100000) + repeated("}", 100000) +
+                    " fin}";
+         },
+         {"a1 fin", "1bbbbb"},
+         {}},
+        {"footnote never closed",
+         [] { return QByteArray("{\\rtf1 a\\chftn{\\footnote nota {\\b sin cerrar"); },
+         {"a1", "1nota sin cerrar"},
+         {}},
+        {"300k symbol-font bytes",
+         [] {
+             return "{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}\\f1 " +
+                    repeated("a\\'b7", 300000) + "}";
+         },
+         {QStringLiteral("\u03B1\u2022\u03B1")},
+         {}},
         {"more than 64 MiB",
          [] { return "{\\rtf1 inicio" + repeated("{\\*\\x}", (64 << 20) / 6 + 10) + "cola}"; },
          {"inicio"},
@@ -164,7 +275,18 @@ TEST(RtfHostileInput, GivesABoundedDocumentWithTheReadableText) {
         SCOPED_TRACE(testCase.name);
         const QByteArray input = testCase.input();
         QTextDocument document;
+        malloc_trim(0); // what earlier rows freed must not hide what this one takes
+        ASSERT_TRUE(resetPeakMemory());
+        const double residentBefore = statusMiB("VmRSS:");
+        const double cpuBefore = threadCpuMs();
         readRtf(document, input);
+        const double cpuMs = threadCpuMs() - cpuBefore;
+        const double peakMiB = statusMiB("VmHWM:") - residentBefore;
+        const double inputMiB = double(input.size()) / (1 << 20);
+        const Budget &budget = testCase.budget;
+        EXPECT_LE(cpuMs, kCpuScale * std::max(kCpuFloorMs, budget.cpuMsPerMiB * inputMiB))
+            << inputMiB << " MiB of input";
+        EXPECT_LE(peakMiB, kMemoryScale * budget.peakMiB) << inputMiB << " MiB of input";
         // Every character comes from at least one input byte.
         EXPECT_LE(document.characterCount(), input.size() + 1);
         const QString text = rawText(document);

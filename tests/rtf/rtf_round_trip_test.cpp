@@ -128,9 +128,11 @@ private:
     QTextCharFormat format() {
         QTextCharFormat format;
         format.setFontPointSize(pickOf<double>({8, 10.5, 12, 18, 36, 72.5}));
-        format.setFontFamilies({pickOf<QString>(
-            {QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"),
-             QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans CJK JP")})});
+        format.setFontFamilies(
+            {pickOf<QString>({QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"),
+                              QStringLiteral("DejaVu Sans Mono"),
+                              QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Fuente;Rara"),
+                              QStringLiteral("Llave{x}"), QStringLiteral("Barra\\Fuente")})});
         if (coin())
             format.setFontWeight(QFont::Bold);
         if (coin())

@@ -2,7 +2,7 @@
 
 #include "shared/text_decoding.h"
 
-#include <array>
+#include <algorithm>
 
 namespace pluvarin::rtf {
 
@@ -64,27 +64,98 @@ bool isLeadByte(int codePage, unsigned char byte) {
     }
 }
 
-QStringDecoder *CodePageDecoder::decoderFor(int codePage) {
-    auto it = m_decoders.find(codePage);
-    if (it != m_decoders.end())
-        return it->second.get();
-    std::unique_ptr<QStringDecoder> decoder;
-    if (codePage > 0 && codePage != kDefaultCodePage) {
-        const QByteArray number = QByteArray::number(codePage);
-        const std::array<QByteArray, 4> names = {
-            codePage == 10000 ? QByteArray("macintosh") : QByteArray("windows-" + number),
-            "cp" + number, "ibm-" + number, "x-windows-" + number};
-        for (const QByteArray &name : names) {
-            auto candidate =
-                std::make_unique<QStringDecoder>(name.constData(), QStringDecoder::Flag::Stateless);
-            if (candidate->isValid()) {
-                decoder = std::move(candidate);
-                break;
-            }
-        }
+namespace {
+
+// The name Qt knows an accepted code page by: nullptr for windows-N, "" for cpN.
+const char *decoderName(int codePage) {
+    switch (codePage) {
+    case 720:
+        return "ibm-720";
+    case 874:
+    case 1250:
+    case 1251:
+    case 1253:
+    case 1254:
+    case 1255:
+    case 1256:
+    case 1257:
+    case 1258:
+        return nullptr; // windows-N
+    case 932:
+        return "windows-31j";
+    case 936:
+        return "windows-936";
+    case 949:
+        return "windows-949";
+    case 950:
+        return "windows-950";
+    case 10000:
+        return "macintosh";
+    case 10006:
+        return "x-mac-greek";
+    case 10007:
+        return "x-mac-cyrillic";
+    case 10029:
+        return "x-mac-centraleurope";
+    case 10081:
+        return "x-mac-turkish";
+    case 20866:
+        return "KOI8-R";
+    case 21866:
+        return "KOI8-U";
+    case 28591:
+        return "ISO-8859-1";
+    case 28592:
+        return "ISO-8859-2";
+    case 28593:
+        return "ISO-8859-3";
+    case 28594:
+        return "ISO-8859-4";
+    case 28595:
+        return "ISO-8859-5";
+    case 28596:
+        return "ISO-8859-6";
+    case 28597:
+        return "ISO-8859-7";
+    case 28598:
+        return "ISO-8859-8";
+    case 28599:
+        return "ISO-8859-9";
+    case 28603:
+        return "ISO-8859-13";
+    case 28605:
+        return "ISO-8859-15";
+    case 51932:
+        return "EUC-JP";
+    case 51949:
+        return "EUC-KR";
+    case 65001:
+        return "UTF-8";
+    default:
+        return ""; // the DOS code pages
     }
-    // A null entry remembers that the code page falls back to Windows-1252.
-    return m_decoders.emplace(codePage, std::move(decoder)).first->second.get();
+}
+
+} // namespace
+
+QStringDecoder *CodePageDecoder::decoderFor(int codePage) {
+    const auto it =
+        std::lower_bound(kAcceptedCodePages.begin(), kAcceptedCodePages.end(), codePage);
+    if (it == kAcceptedCodePages.end() || *it != codePage)
+        return nullptr;
+    const auto index = static_cast<std::size_t>(it - kAcceptedCodePages.begin());
+    if (!m_tried[index]) {
+        m_tried[index] = true;
+        const char *known = decoderName(codePage);
+        const QByteArray name = known == nullptr ? "windows-" + QByteArray::number(codePage)
+                                : *known == 0    ? "cp" + QByteArray::number(codePage)
+                                                 : QByteArray(known);
+        auto decoder =
+            std::make_unique<QStringDecoder>(name.constData(), QStringDecoder::Flag::Stateless);
+        if (decoder->isValid())
+            m_decoders[index] = std::move(decoder);
+    }
+    return m_decoders[index].get();
 }
 
 bool CodePageDecoder::isKnown(int codePage) {

@@ -34,7 +34,6 @@ DocumentBuilder::DocumentBuilder(QTextDocument &document, const FontTable &fonts
 }
 
 void DocumentBuilder::appendDecoded(QStringView text) {
-    m_run.reserve(m_run.size() + text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x20) {
@@ -77,6 +76,22 @@ void DocumentBuilder::endParagraph(const ParaProps &para) {
     m_cursor.insertBlock(blockFormat(para), m_runFormat);
 }
 
+void DocumentBuilder::startParagraph(const ParaProps &para) {
+    flush();
+    if (m_cursor.block().length() > 1)
+        endParagraph(para);
+}
+
+void DocumentBuilder::insertSeparator(const ParaProps &para) {
+    startParagraph(para);
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                     QTextLength(QTextLength::PercentageLength, 100));
+    m_cursor.setBlockFormat(rule);
+    m_blockPara = ParaProps{};
+    m_cursor.insertBlock(blockFormat(m_blockPara), m_runFormat);
+}
+
 void DocumentBuilder::insertImage(const QImage &image, const QSizeF &size) {
     flush();
     const QUrl name(QStringLiteral("rtfimage:%1").arg(++m_imageCount));
@@ -106,8 +121,12 @@ void DocumentBuilder::tablesChanged(int defaultFont) {
 QTextCharFormat DocumentBuilder::charFormat(const CharProps &chars) const {
     QTextCharFormat format;
     const FontEntry *font = m_fonts.find(chars.font < 0 ? m_defaultFont : chars.font);
-    if (font == nullptr)
+    // A symbol font's characters arrive mapped to Unicode; the font itself would draw
+    // them as its own pictures again, so they take the document's font.
+    if (font == nullptr || font->symbol != SymbolFont::None)
         font = m_fonts.find(m_defaultFont);
+    if (font != nullptr && font->symbol != SymbolFont::None)
+        font = nullptr;
     if (font != nullptr && !font->family.isEmpty())
         format.setFontFamilies(QStringList{font->family});
     format.setFontPointSize(chars.halfPoints / 2.0);

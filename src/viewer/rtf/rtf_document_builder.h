@@ -34,6 +34,11 @@ public:
     void appendDecoded(QStringView text);
 
     void endParagraph(const ParaProps &para);
+    // Ends the paragraph unless it is still empty.
+    void startParagraph(const ParaProps &para);
+    // Ends the paragraph and draws a line under it, in a paragraph of its own: the
+    // separator between the text and its notes.
+    void insertSeparator(const ParaProps &para);
     void insertImage(const QImage &image, const QSizeF &size);
     void finish(const ParaProps &para);
     // The font or colour table changed: formats made so far are stale.

@@ -1,5 +1,7 @@
 #include "viewer/rtf/rtf_keywords.h"
 
+#include "viewer/rtf/rtf_notes.h"
+
 #include <unordered_map>
 
 namespace pluvarin::rtf {
@@ -11,6 +13,9 @@ Map buildTable() {
     Map map;
     const auto add = [&map](std::string_view word, Keyword keyword, char16_t symbol = 0) {
         map.emplace(word, KeywordInfo{keyword, symbol});
+    };
+    const auto addNumbering = [&map](std::string_view word, Keyword keyword, NoteNumbering style) {
+        map.emplace(word, KeywordInfo{keyword, 0, static_cast<std::uint8_t>(style)});
     };
     add("rtf", Keyword::Rtf);
     add("urtf", Keyword::Rtf);
@@ -48,6 +53,44 @@ Map buildTable() {
              "colorschememapping",
              "listtable",
              "listoverridetable",
+             "list",
+             "listlevel",
+             "leveltext",
+             "levelnumbers",
+             "listname",
+             "liststylename",
+             "listoverride",
+             "lfolevel",
+             "pn",
+             "defchp",
+             "defpap",
+             "expandedcolortbl",
+             "fname",
+             "title",
+             "subject",
+             "author",
+             "manager",
+             "company",
+             "operator",
+             "category",
+             "keywords",
+             "doccomm",
+             "hlinkbase",
+             "creatim",
+             "revtim",
+             "printim",
+             "buptim",
+             "atnicn",
+             "atnparent",
+             "atntime",
+             "atrfstart",
+             "atrfend",
+             "xmlopen",
+             "xmlclose",
+             "xmlattrname",
+             "xmlattrvalue",
+             "factoidname",
+             "background",
              "revtbl",
              "rsidtbl",
              "xmlnstbl",
@@ -116,9 +159,39 @@ Map buildTable() {
          }) {
         add(word, Keyword::SkipDestination);
     }
-    // Starred groups whose content is shown.
+    // Groups whose content is shown.
     for (const std::string_view word : {"shppict", "fldrslt", "result", "ud", "nesttableprops"})
         add(word, Keyword::KeepDestination);
+    // List numbers and bullets as the word processor wrote them.
+    add("listtext", Keyword::ListText);
+    add("pntext", Keyword::ListText);
+    add("footnote", Keyword::Footnote);
+
+    add("chftn", Keyword::FootnoteMark);
+    // The keys are string views: every word is a literal that outlives the table.
+    const struct {
+        std::string_view footnote;
+        std::string_view endnote;
+        NoteNumbering style;
+    } numberings[] = {
+        {"ftnnar", "aftnnar", NoteNumbering::Arabic},
+        {"ftnnalc", "aftnnalc", NoteNumbering::LowerAlpha},
+        {"ftnnauc", "aftnnauc", NoteNumbering::UpperAlpha},
+        {"ftnnrlc", "aftnnrlc", NoteNumbering::LowerRoman},
+        {"ftnnruc", "aftnnruc", NoteNumbering::UpperRoman},
+        {"ftnnchi", "aftnnchi", NoteNumbering::Chicago},
+    };
+    for (const auto &numbering : numberings) {
+        addNumbering(numbering.footnote, Keyword::FootnoteNumbering, numbering.style);
+        addNumbering(numbering.endnote, Keyword::EndnoteNumbering, numbering.style);
+    }
+    add("ftnstart", Keyword::FootnoteStart);
+    add("aftnstart", Keyword::EndnoteStart);
+    // Character and table styles, the marks of footnote separators and annotations, and
+    // the endnote flag (read where a footnote starts): known, but nothing to act on here.
+    for (const std::string_view word : {"cs", "ds", "ts", "tsrowd", "chftnsep", "chftnsepc",
+                                        "chatn", "ftnalt", "chpgn", "chdate", "chtime"})
+        add(word, Keyword::Ignored);
 
     add("upr", Keyword::UnicodePair);
     add("fcharset", Keyword::FontCharset);

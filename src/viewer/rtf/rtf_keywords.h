@@ -20,19 +20,30 @@ enum class Keyword : std::uint8_t {
     UnicodeSkip,
     Unicode,
     Binary,
-    // destinations
+    // destinations: groups whose text goes somewhere of its own (shown, kept for later or
+    // skipped). A \* before a word skips its group only when the word is not a keyword here.
     FontTable,
     ColorTable,
     Picture,
     SkipDestination,
     KeepDestination,
     UnicodePair,
+    ListText,
+    Footnote,
     // font and colour tables
     FontCharset,
     FontCodePage,
     Red,
     Green,
     Blue,
+    // notes
+    FootnoteMark,
+    FootnoteNumbering,
+    EndnoteNumbering,
+    FootnoteStart,
+    EndnoteStart,
+    // known words that change nothing we show
+    Ignored,
     // characters
     Plain,
     Font,
@@ -79,7 +90,8 @@ enum class Keyword : std::uint8_t {
 
 struct KeywordInfo {
     Keyword keyword = Keyword::Unknown;
-    char16_t symbol = 0; // the character a Symbol keyword stands for
+    char16_t symbol = 0;    // the character a Symbol keyword stands for
+    std::uint8_t style = 0; // the numbering a FootnoteNumbering or EndnoteNumbering word sets
 };
 
 // Looks up a control word (its letters only).

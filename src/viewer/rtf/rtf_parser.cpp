@@ -26,8 +26,20 @@ Parser::Parser(QTextDocument &document, QByteArrayView data)
 }
 
 void Parser::run() {
-    const qsizetype size = m_data.size();
-    while (m_pos < size && !m_done) {
+    parseUntil(m_data.size());
+    // The end of the data closes every open group; their text stays.
+    while (!m_done && (!m_stack.empty() || m_overflowDepth > 0))
+        closeGroup();
+    flushBytes();
+    if (m_highSurrogate != 0)
+        beginOutput(); // a lone high surrogate shows as U+FFFD
+    emitNotes(false);
+    emitNotes(true);
+    m_out.finish(m_state.para);
+}
+
+void Parser::parseUntil(qsizetype end) {
+    while (m_pos < end && !m_done) {
         switch (m_data[m_pos]) {
         case '{':
             ++m_pos;
@@ -50,13 +62,6 @@ void Parser::run() {
             break;
         }
     }
-    // The end of the data closes every open group; their text stays.
-    while (!m_done && (!m_stack.empty() || m_overflowDepth > 0))
-        closeGroup();
-    flushBytes();
-    if (m_highSurrogate != 0)
-        beginOutput(); // a lone high surrogate shows as U+FFFD
-    m_out.finish(m_state.para);
 }
 
 Parser::ControlWord Parser::readControlWord() {
@@ -108,6 +113,9 @@ void Parser::readControl() {
         const int high = m_pos < m_data.size() ? hexDigit(m_data[m_pos]) : -1;
         const int low = high >= 0 && m_pos + 1 < m_data.size() ? hexDigit(m_data[m_pos + 1]) : -1;
         if (high < 0 || low < 0) {
+            // An escape cut short gives nothing, and takes its one hex digit with it.
+            if (high >= 0)
+                ++m_pos;
             flushBytes();
             return;
         }
@@ -157,8 +165,12 @@ void Parser::readText() {
     QByteArrayView run = m_data.sliced(start, m_pos - start);
     switch (m_state.destination) {
     case Destination::Text:
-        if (beginOutput())
+        if (const SymbolFont symbol = currentSymbolFont(); symbol != SymbolFont::None) {
+            for (const char c : run)
+                emitSymbolByte(symbol, static_cast<unsigned char>(c));
+        } else if (beginOutput()) {
             m_out.appendLatin1(run);
+        }
         break;
     case Destination::FontTable:
         while (!run.isEmpty()) {
@@ -241,7 +253,8 @@ void Parser::skipRestOfGroup() {
 }
 
 // Moves past the closing brace of the current group; false when the data ends first.
-bool Parser::skipToGroupEnd() {
+// Tells on the way whether the group itself (not one inside it) holds \ftnalt.
+bool Parser::skipToGroupEnd(bool *endnote) {
     const qsizetype size = m_data.size();
     qsizetype depth = 0;
     while (m_pos < size) {
@@ -257,6 +270,8 @@ bool Parser::skipToGroupEnd() {
                 const ControlWord word = readControlWord();
                 if (word.name == "bin")
                     skipBinary(word.parameter, false);
+                else if (endnote != nullptr && depth == 0 && word.name == "ftnalt")
+                    *endnote = true;
             } else {
                 ++m_pos;
             }
@@ -312,6 +327,13 @@ void Parser::emitUnicode(int value) {
         m_fonts.appendNameChar(QChar(c), m_decoder, m_documentCodePage);
         return;
     }
+    // Symbol fonts' characters are also written at U+F000 plus their byte.
+    if (c >= 0xF020 && c <= 0xF0FF) {
+        if (const SymbolFont symbol = currentSymbolFont(); symbol != SymbolFont::None) {
+            emitSymbolByte(symbol, static_cast<unsigned char>(c - 0xF000));
+            return;
+        }
+    }
     if (QChar::isHighSurrogate(c)) {
         if (beginOutput())
             m_highSurrogate = c;
@@ -350,8 +372,15 @@ void Parser::addByte(unsigned char byte) {
         return;
     }
     if (m_bytes.isEmpty()) {
-        m_bytesCodePage = currentCodePage();
+        const FontEntry *font = currentFont();
+        m_bytesCodePage =
+            font != nullptr && font->codePage != 0 ? font->codePage : m_documentCodePage;
+        m_bytesSymbol = font != nullptr ? font->symbol : SymbolFont::None;
         m_expectTrailByte = false;
+    }
+    if (m_bytesSymbol != SymbolFont::None) {
+        emitSymbolByte(m_bytesSymbol, byte);
+        return;
     }
     m_bytes.append(static_cast<char>(byte));
     m_expectTrailByte = !m_expectTrailByte && isLeadByte(m_bytesCodePage, byte);
@@ -378,10 +407,27 @@ void Parser::endParagraph() {
     m_out.endParagraph(m_state.para);
 }
 
-int Parser::currentCodePage() const {
-    const FontEntry *font =
-        m_fonts.find(m_state.chars.font < 0 ? m_defaultFont : m_state.chars.font);
-    return font != nullptr && font->codePage != 0 ? font->codePage : m_documentCodePage;
+const FontEntry *Parser::currentFont() const {
+    return m_fonts.find(m_state.chars.font < 0 ? m_defaultFont : m_state.chars.font);
+}
+
+SymbolFont Parser::currentSymbolFont() const {
+    const FontEntry *font = currentFont();
+    return font != nullptr ? font->symbol : SymbolFont::None;
+}
+
+// An unmapped character of a symbol font is most likely a bullet when it starts a list.
+void Parser::emitSymbolByte(SymbolFont font, unsigned char byte) {
+    if (byte < 0x20) {
+        if (byte == '\t')
+            emitChar(u'\t');
+        return;
+    }
+    const char16_t c = symbolFontChar(font, byte);
+    if (c != 0)
+        emitChar(c);
+    else
+        emitChar(m_state.listText ? char16_t{0x2022} : char16_t{QChar::ReplacementCharacter});
 }
 
 } // namespace pluvarin::rtf

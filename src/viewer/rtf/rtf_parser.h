@@ -3,6 +3,7 @@
 #include "viewer/rtf/rtf_code_pages.h"
 #include "viewer/rtf/rtf_document_builder.h"
 #include "viewer/rtf/rtf_keywords.h"
+#include "viewer/rtf/rtf_notes.h"
 #include "viewer/rtf/rtf_pictures.h"
 #include "viewer/rtf/rtf_state.h"
 #include "viewer/rtf/rtf_tables.h"
@@ -18,9 +19,13 @@ namespace pluvarin::rtf {
 
 // Groups nested deeper than this keep their text but not their formatting.
 constexpr int kMaxGroupDepth = 1000;
+// Footnotes and endnotes shown at most; the text of later ones is left out.
+constexpr int kMaxNotes = 65536;
 
 // Reads RTF in one pass with an explicit group stack, so that neither deep nesting
 // nor a long file can exhaust the call stack, and the time stays linear in the size.
+// Footnotes and endnotes are passed over where they stand and read once more after the
+// text, each after its mark, so no byte is read more than twice.
 class Parser final {
 public:
     Parser(QTextDocument &document, QByteArrayView data);
@@ -34,6 +39,18 @@ private:
         std::optional<int> parameter;
     };
 
+    // A footnote or endnote kept for the end: where its text lies and how it started.
+    struct Note {
+        qsizetype start = 0; // just after \footnote
+        qsizetype end = 0;   // just after the closing brace
+        GroupState state;
+        int number = 0; // 0: the note writes its own mark
+        NoteNumbering numbering = NoteNumbering::Arabic;
+        bool endnote = false;
+        bool closed = false; // ends with its closing brace, not with the data
+    };
+
+    void parseUntil(qsizetype end);
     ControlWord readControlWord();
     void readControl();
     void readText();
@@ -44,17 +61,24 @@ private:
     void closeGroup();
     void endDestination(Destination inner);
     void skipRestOfGroup();
-    bool skipToGroupEnd();
+    bool skipToGroupEnd(bool *endnote = nullptr);
     void skipAnsiAlternative();
     void skipBinary(std::optional<int> parameter, bool keep = true);
 
     bool beginOutput();
     void emitUnicode(int value);
     void emitChar(char16_t c);
+    void emitSymbolByte(SymbolFont font, unsigned char byte);
+    void emitMark(const QString &mark);
+    void emitReference();
+    bool referenceIsEndnote();
+    void keepNote();
+    void emitNotes(bool endnotes);
     void addByte(unsigned char byte);
     void flushBytes();
     void endParagraph();
-    int currentCodePage() const;
+    const FontEntry *currentFont() const;
+    SymbolFont currentSymbolFont() const;
 
     QByteArrayView m_data;
     qsizetype m_pos = 0;
@@ -73,7 +97,19 @@ private:
 
     QByteArray m_bytes; // \'hh bytes waiting to be decoded together
     int m_bytesCodePage = kDefaultCodePage;
+    SymbolFont m_bytesSymbol = SymbolFont::None;
     bool m_expectTrailByte = false;
+
+    std::vector<Note> m_notes;
+    bool m_inNotes = false; // reading the notes after the text
+    NoteNumbering m_footnoteNumbering = NoteNumbering::Arabic;
+    NoteNumbering m_endnoteNumbering = NoteNumbering::LowerRoman;
+    int m_footnoteStart = 1;
+    int m_endnoteStart = 1;
+    int m_footnoteCount = 0;
+    int m_endnoteCount = 0;
+    int m_pendingNote = 0; // the number of the last \chftn, until its note claims it
+    NoteNumbering m_pendingNumbering = NoteNumbering::Arabic;
 
     FontTable m_fonts;
     ColorTable m_colors;

@@ -36,14 +36,9 @@ void Parser::handleWord(const ControlWord &word) {
     const std::optional<int> parameter = word.parameter;
     if (m_starPending) {
         m_starPending = false;
-        // An ignorable destination is skipped unless it is one whose content we show.
-        switch (info.keyword) {
-        case Keyword::KeepDestination:
-        case Keyword::Picture:
-        case Keyword::FontTable:
-        case Keyword::ColorTable:
-            break;
-        default:
+        // \* marks the next word as a destination a reader may ignore: the group is
+        // skipped only when we do not know the word. A known one acts as it always does.
+        if (info.keyword == Keyword::Unknown) {
             skipRestOfGroup();
             return;
         }
@@ -54,6 +49,29 @@ void Parser::handleWord(const ControlWord &word) {
     case Keyword::Unknown:
     case Keyword::Rtf:
     case Keyword::KeepDestination:
+    case Keyword::Ignored:
+        return;
+    case Keyword::ListText:
+        m_state.listText = true;
+        return;
+    case Keyword::Footnote:
+        keepNote();
+        return;
+    case Keyword::FootnoteMark:
+        emitReference();
+        return;
+    case Keyword::FootnoteNumbering:
+        m_footnoteNumbering = static_cast<NoteNumbering>(info.style);
+        return;
+    case Keyword::EndnoteNumbering:
+        m_endnoteNumbering = static_cast<NoteNumbering>(info.style);
+        return;
+    case Keyword::FootnoteStart:
+    case Keyword::EndnoteStart:
+        if (parameter) {
+            const int start = std::clamp(*parameter, 1, kMaxNoteNumber);
+            (info.keyword == Keyword::FootnoteStart ? m_footnoteStart : m_endnoteStart) = start;
+        }
         return;
     case Keyword::Ansi:
         m_documentCodePage = kDefaultCodePage;
@@ -307,7 +325,12 @@ void Parser::handleSymbol(char symbol) {
         handleWord(ControlWord{"par", std::nullopt});
         return;
     }
-    if (const char16_t c = controlSymbol(symbol); c != 0)
+    const char16_t c = controlSymbol(symbol);
+    if (c == 0)
+        return;
+    if (m_state.destination == Destination::FontTable)
+        m_fonts.appendNameChar(QChar(c), m_decoder, m_documentCodePage);
+    else
         emitChar(c);
 }
 

@@ -28,7 +28,7 @@ void PictureCollector::start() {
 }
 
 bool PictureCollector::reserve(qsizetype bytes) {
-    if (m_overBudget || m_kind == PictureKind::Unknown)
+    if (m_overBudget || m_kind == PictureKind::Unknown || m_attempts >= kMaxPictures)
         return false;
     if (m_data.size() + bytes > kMaxPictureBytes || m_totalBytes + bytes > kMaxAllPictureBytes) {
         m_overBudget = true;
@@ -69,7 +69,8 @@ QImage PictureCollector::finish() {
     // Data that is not a picture, or one broken picture too many, is not handed to the
     // decoders: each failure costs a warning in the log.
     if (!m_overBudget && m_kind != PictureKind::Unknown && m_data.startsWith(signature) &&
-        m_failures < kMaxFailures) {
+        m_failures < kMaxFailures && m_attempts < kMaxPictures) {
+        ++m_attempts;
         QBuffer buffer(&m_data);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, m_kind == PictureKind::Png ? "png" : "jpeg");

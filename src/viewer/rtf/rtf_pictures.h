@@ -9,6 +9,8 @@ namespace pluvarin::rtf {
 
 constexpr qsizetype kMaxPictureBytes = qsizetype{20} << 20;
 constexpr qsizetype kMaxAllPictureBytes = qsizetype{64} << 20;
+// Pictures decoded in one document at most; later ones are left out.
+constexpr int kMaxPictures = 1000;
 
 enum class PictureKind : std::uint8_t { Unknown, Png, Jpeg };
 
@@ -42,6 +44,7 @@ private:
     qsizetype m_totalBytes = 0; // over every picture of the document
     qint64 m_decodedPixels = 0;
     int m_failures = 0;
+    int m_attempts = 0;
     int m_goalWidth = 0;
     int m_goalHeight = 0;
     int m_scaleX = 100;

@@ -47,7 +47,8 @@ struct GroupState {
     CharProps chars;
     ParaProps para;
     Destination destination = Destination::Text;
-    int unicodeSkip = 1; // \uc
+    int unicodeSkip = 1;   // \uc
+    bool listText = false; // in a list number or bullet (\listtext, \pntext)
 };
 
 } // namespace pluvarin::rtf

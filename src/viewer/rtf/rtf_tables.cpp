@@ -17,7 +17,10 @@ void FontTable::select(int number) {
 }
 
 void FontTable::setCharset(int charset) {
-    if (m_current != nullptr && m_current->codePage == 0)
+    if (m_current == nullptr)
+        return;
+    m_current->charset = charset;
+    if (m_current->codePage == 0)
         m_current->codePage = codePageForCharset(charset);
 }
 
@@ -63,6 +66,7 @@ void FontTable::finish(CodePageDecoder &decoder, int documentCodePage) {
     for (auto &[number, font] : m_fonts) {
         decodeName(font, decoder, documentCodePage);
         font.family = font.family.trimmed();
+        font.symbol = symbolFontOf(font.charset, font.family);
         font.nameComplete = true;
     }
     m_current = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewer/rtf/rtf_symbol_fonts.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QString>
@@ -17,6 +19,8 @@ struct FontEntry {
     QByteArray rawName; // name bytes not decoded yet
     QString family;
     int codePage = 0; // 0: the document's code page
+    int charset = -1;
+    SymbolFont symbol = SymbolFont::None; // known once the table is complete
     bool nameComplete = false;
 };
 

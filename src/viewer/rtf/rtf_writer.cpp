@@ -46,6 +46,16 @@ void appendText(QByteArray &out, QStringView text) {
     }
 }
 
+// A font name ends at its semicolon: that, braces and backslashes are written as bytes.
+void appendFontName(QByteArray &out, const QString &name) {
+    for (const QChar c : name) {
+        if (c == u';' || c == u'{' || c == u'}' || c == u'\\')
+            out += "\\'" + QByteArray::number(c.unicode(), 16);
+        else
+            appendText(out, QStringView(&c, 1));
+    }
+}
+
 // Collects the fonts and colours the fragments use, in order of first use.
 struct Tables {
     QStringList fonts;
@@ -170,7 +180,7 @@ QByteArray write(const QTextDocument &document) {
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (qsizetype i = 0; i < tables.fonts.size(); ++i) {
         out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
-        appendText(out, tables.fonts[i]);
+        appendFontName(out, tables.fonts[i]);
         out += ";}";
     }
     out += "}\n{\\colortbl;";
