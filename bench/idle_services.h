@@ -1,6 +1,10 @@
 #pragma once
 
+#include "main_window/form1.h"
 #include "platform/services.h"
+#include "shared/module1.h"
+
+#include <QSizeF>
 
 namespace pluvarin::bench {
 
@@ -13,6 +17,21 @@ struct IdleServices final : SoundPlayer, OutsideEditor, Printer, Questions, Quit
     bool askYesNo(const QString &) override { return false; }
     void quitNow() override {}
     bool isQuitting() const override { return false; }
+};
+
+// The main window over a program folder on a 1280 by 1024 screen, with idle
+// services and look-up values of its own, its start-up already run.
+struct StartedForm {
+    explicit StartedForm(const QString &programFolder)
+        : form(programFolder, module1, services, QSizeF(19200, 15360))
+        , started(!form.Form_Load()) {}
+
+    Module1 module1;
+    IdleServices idle;
+    Services services{idle, idle, idle, idle, idle};
+    Form1 form;
+    // False when start-up did not find the notes library.
+    const bool started;
 };
 
 } // namespace pluvarin::bench

@@ -41,15 +41,12 @@ const OpenNoteLibrary &library() {
 
 void openNote(benchmark::State &state, const QString &fileName) {
     const OpenNoteLibrary &paths = library();
-    Module1 module1;
-    bench::IdleServices idle;
-    Services services{idle, idle, idle, idle, idle};
-    // A 1280 by 1024 screen, like the viewer baselines' window size allows.
-    Form1 form(paths.programFolder, module1, services, QSizeF(19200, 15360));
-    if (form.Form_Load()) {
+    bench::StartedForm started(paths.programFolder);
+    if (!started.started) {
         state.SkipWithError("the generated library did not load");
         return;
     }
+    Form1 &form = started.form;
     form.show();
     bench::processPendingPaints();
     auto *file1 = form.findChild<QListWidget *>(QStringLiteral("File1"));

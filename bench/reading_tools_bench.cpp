@@ -73,8 +73,9 @@ QString library() {
 class ShownForm {
 public:
     explicit ShownForm(benchmark::State &state)
-        : form(library(), module1, services, QSizeF(19200, 15360)) {
-        if (form.Form_Load())
+        : m_started(library())
+        , form(m_started.form) {
+        if (!m_started.started)
             state.SkipWithError("the generated library did not load");
         form.show();
         bench::processPendingPaints();
@@ -96,10 +97,11 @@ public:
         bench::processPendingPaints();
     }
 
-    Module1 module1;
-    bench::IdleServices idle;
-    Services services{idle, idle, idle, idle, idle};
-    Form1 form;
+private:
+    bench::StartedForm m_started;
+
+public:
+    Form1 &form;
 };
 
 void typeKey(QWidget *widget, Qt::Key key, const QString &text) {

@@ -90,14 +90,13 @@ void wordLookup(benchmark::State &state, qsizetype noteBytes) {
         state.SkipWithError("no word in the middle of the note");
         return;
     }
-    Module1 module1;
-    bench::IdleServices idle;
-    Services services{idle, idle, idle, idle, idle};
-    Form1 form(paths.programFolder, module1, services, QSizeF(19200, 15360));
-    if (form.Form_Load()) {
+    bench::StartedForm started(paths.programFolder);
+    if (!started.started) {
         state.SkipWithError("the generated library did not load");
         return;
     }
+    Form1 &form = started.form;
+    Module1 &module1 = started.module1;
     auto popups = std::make_unique<RecordingPopupWindows>(module1);
     RecordingPopupWindows &recorded = *popups;
     form.SetPopupWindows(std::move(popups));
@@ -171,14 +170,13 @@ private:
 // created afresh, shown and painted. Closing them is not timed.
 void showPopups(benchmark::State &state) {
     const QString programFolder = QStringLiteral(PLUVARIN_PROGRAM_DIR);
-    Module1 module1;
-    bench::IdleServices idle;
-    Services services{idle, idle, idle, idle, idle};
-    Form1 form(programFolder, module1, services, QSizeF(19200, 15360));
-    if (form.Form_Load()) {
+    bench::StartedForm started(programFolder);
+    if (!started.started) {
         state.SkipWithError("the demo library is not beside the program");
         return;
     }
+    Form1 &form = started.form;
+    Module1 &module1 = started.module1;
     auto *viewer = form.findChild<RichTextViewer *>(QStringLiteral("RichTextBox1"));
     viewer->SetPlainText(QStringLiteral("La célula es la unidad de los seres vivos."));
     form.show();
