@@ -243,7 +243,9 @@ const std::vector<HostileCase> &hostileCases() {
          [] { return "{\\rtf1 " + repeated("x\\chftn{\\footnote nota}", 100000) + " fin}"; },
          {"x99999x100000 fin", "65536nota"},
          {"65537nota"},
-         {600, 64}}, // a paragraph and four runs of text for every 22 bytes
+         // A paragraph and four runs of text for every 22 bytes; the thread time varies
+         // twofold with what runs beside it, and a quadratic cost would still be far over.
+         {1200, 64}},
         {"100k nested footnotes",
          [] {
              return "{\\rtf1 a\\chftn" + repeated("{\\footnote b", 100000) + repeated("}", 100000) +
