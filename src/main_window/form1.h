@@ -140,11 +140,15 @@ private:
     void Command7_Click();
     void Form_Unload(bool &cancel);
 
+    // Word look-up.
+    void RichTextBox1_Click();
+    bool IsMediaPresent(const QString &path, QLatin1String extension);
+    PopupWindows &popupWindows();
+
     const QString m_programFolder;
     QString m_tileFolder = m_programFolder;
-    // The look-up values and the services are used by the word look-up and the toolbar.
-    [[maybe_unused]] Module1 &m_module1;
-    [[maybe_unused]] Services &m_services;
+    Module1 &m_module1;
+    Services &m_services;
     QSizeF m_screenTwips;
 
     State m_state;
@@ -173,10 +177,6 @@ private:
     QLabel *m_label1 = nullptr;
     QLabel *m_label2_0 = nullptr;
 
-    // Word look-up.
-    void RichTextBox1_Click();
-    bool IsMediaPresent(const QString &path, QLatin1String extension);
-    PopupWindows &popupWindows();
     std::unique_ptr<PopupWindows> m_popups;
     // Keeps each media folder's listing, so a click does not list a folder again.
     std::unique_ptr<DirectoryQuery> m_mediaQuery;

@@ -74,7 +74,7 @@ void Form1::openInOutsideEditor() {
     switch (noteKindOf(m_state.NoteFileName)) {
     case NoteKind::PlainText:
         m_services.editor.open(OutsideEditor::Kind::PlainText,
-                               m_state.TopicFolder + kPathSeparator + m_state.NoteFileName);
+                               joinPath({m_state.TopicFolder, m_state.NoteFileName}));
         break;
     case NoteKind::Rtf:
         m_services.editor.open(

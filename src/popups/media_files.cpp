@@ -10,12 +10,12 @@
 namespace pluvarin {
 
 QString mediaFolderOf(const QString &programFolder, QLatin1String folder) {
-    return programFolder + kPathSeparator + folder;
+    return joinPath({programFolder, folder});
 }
 
 MediaPaths mediaPathsFor(const QString &programFolder, const QString &word) {
     const auto path = [&](QLatin1String folder, QLatin1String extension) {
-        return mediaFolderOf(programFolder, folder) + kPathSeparator + word + extension;
+        return joinPath({mediaFolderOf(programFolder, folder), word + extension});
     };
     return {path(kEncyclopediaFolder, kEncyclopediaExtension), path(kPicturesFolder, kGifExtension),
             path(kPicturesFolder, kJpgExtension), path(kSoundsFolder, kSoundExtension)};
