@@ -2,6 +2,7 @@
 
 #include "main_window/program_resources.h"
 #include "platform/translations.h"
+#include "shared/error_line.h"
 #include "shared/paths.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <iostream>
 
 namespace pluvarin {
 
@@ -51,7 +51,7 @@ std::optional<StartUpFailure> Program::start() {
 }
 
 void reportStartUpFailure(const StartUpFailure &failure) {
-    std::cerr << failure.message().toLocal8Bit().constData() << '\n';
+    writeErrorLine(failure.message());
     // Without a screen nobody could answer the box, and it would never close.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;

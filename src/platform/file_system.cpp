@@ -1,11 +1,11 @@
 #include "platform/file_system.h"
 
+#include "shared/error_line.h"
 #include "shared/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <iostream>
 
 namespace pluvarin {
 
@@ -94,11 +94,7 @@ std::optional<QByteArray> readWholeFile(const QString &path, qint64 maxBytes) {
         const QString bound = maxBytes % mebibyte == 0 && maxBytes > 0
                                   ? QStringLiteral("%1 MiB").arg(maxBytes / mebibyte)
                                   : QStringLiteral("%1 bytes").arg(maxBytes);
-        std::cerr << QStringLiteral("No se lee %1: pasa de %2")
-                         .arg(*resolved, bound)
-                         .toLocal8Bit()
-                         .constData()
-                  << std::endl;
+        writeErrorLine(QStringLiteral("No se lee %1: pasa de %2").arg(*resolved, bound));
         return std::nullopt;
     }
     return bytes;

@@ -1,11 +1,11 @@
 #include "platform/program_modules.h"
 
+#include "shared/error_line.h"
 #include "shared/paths.h"
 
 #include <QByteArrayView>
 #include <QDir>
 #include <QLibrary>
-#include <iostream>
 
 namespace pluvarin {
 
@@ -15,11 +15,8 @@ QFunctionPointer moduleFunction(const QString &folder, const char *module, const
     // QLibrary never unloads a library on its own, so the function stays valid.
     QLibrary library(joinPath({folder, name}));
     const auto report = [&](const QString &why) {
-        std::cerr << QStringLiteral("Módulo %1 en %2: %3; el programa sigue %4")
-                         .arg(name, folder, why, withoutIt)
-                         .toLocal8Bit()
-                         .constData()
-                  << std::endl;
+        writeErrorLine(QStringLiteral("Módulo %1 en %2: %3; el programa sigue %4")
+                           .arg(name, folder, why, withoutIt));
         return nullptr;
     };
     if (!library.load()) {
