@@ -2,6 +2,8 @@
 
 #include "main_window/chooser.h"
 #include "main_window/main_window_layout.h"
+#include "popups/popup_placement.h"
+#include "popups/word_media.h"
 #include "shared/note_kind.h"
 
 #include <QPixmap>
@@ -17,15 +19,16 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace pluvarin {
 
 class DirListBox;
-class DirectoryQuery;
 class FileListBox;
 class ImageBox;
 class PictureBox;
+class MediaFinder;
 class PopupWindows;
 class RichTextViewer;
 struct Module1;
@@ -68,6 +71,9 @@ public:
     // The folder of the background tile, when it is not the folder given above
     // (a library of the student's own, apart from the program). Set before Form_Load.
     void setTileFolder(const QString &folder) { m_tileFolder = folder; }
+    // The media folders the word look-up reads, when they are not the ones in
+    // the folder given above. Set before Form_Load.
+    void setMediaFolders(const MediaFolders &folders) { m_mediaFolders = folders; }
 
     // Start-up: defaults, library, geometry, background. Nothing when the window
     // is ready to be shown; otherwise why it cannot start.
@@ -140,9 +146,21 @@ private:
     void Command7_Click();
     void Form_Unload(bool &cancel);
 
-    // Word look-up.
+    // Word look-up: a click, Return or the context menu in either viewer picks
+    // the word at the caret; the look-up decides which media the word has,
+    // then shows them.
+    void connectWordLookup();
     void RichTextBox1_Click();
-    bool IsMediaPresent(const QString &path, QLatin1String extension);
+    void RichTextBox2_Click();
+    void LookUpWordAtCaret(RichTextViewer &viewer);
+    WordMedia FindWordMedia(const QString &word);
+    void ShowWordMedia(const WordMedia &media);
+    void PlayWordSound(const WordMedia &media);
+    // The viewer's context menu: "Buscar «palabra»" for the word at the
+    // position, above the standard entries.
+    void FillViewerContextMenu(RichTextViewer &viewer, QMenu &menu, qint32 position);
+    PopupAnchor popupAnchor() const;
+    MediaFinder &mediaFinder();
     PopupWindows &popupWindows();
 
     const QString m_programFolder;
@@ -177,9 +195,10 @@ private:
     QLabel *m_label1 = nullptr;
     QLabel *m_label2_0 = nullptr;
 
+    MediaFolders m_mediaFolders = mediaFoldersIn(m_programFolder);
+    // Keeps each media folder's names, so a click does not list a folder again.
+    std::unique_ptr<MediaFinder> m_mediaFinder;
     std::unique_ptr<PopupWindows> m_popups;
-    // Keeps each media folder's listing, so a click does not list a folder again.
-    std::unique_ptr<DirectoryQuery> m_mediaQuery;
 };
 
 } // namespace pluvarin
