@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QCloseEvent;
 class QComboBox;
@@ -22,6 +23,7 @@ class QPushButton;
 namespace pluvarin {
 
 class DirListBox;
+class FocusFrame;
 class DirectoryQuery;
 class FileListBox;
 class ImageBox;
@@ -54,13 +56,13 @@ public:
         QString NoteFileName;
         qint16 FontSize = 0;
         float ViewerHeight = 0;
-        qint16 ViewerWidth = 0;
+        qint32 ViewerWidth = 0;
         quint8 ViewMode = 0;
         qint32 SearchStart = 0;
     };
 
     // The program folder is where the notes library and the media lie. Without a
-    // screen size (in twips) the primary screen's is taken.
+    // screen size (in twips) the primary screen's available size is taken.
     Form1(const QString &programFolder, Module1 &module1, Services &services,
           std::optional<QSizeF> screenTwips = std::nullopt, QWidget *parent = nullptr);
     ~Form1() override;
@@ -85,6 +87,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The layout follows the window's inner size.
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The platform asks the window to close: the closing question.
     void closeEvent(QCloseEvent *event) override;
@@ -100,6 +104,10 @@ private:
     // Start-up.
     void centreThenEnlargeWindow();
     void LayoutMainWindow();
+    // Lays the controls out again for the window's present size, keeping the mode.
+    void relayout();
+    QSizeF layoutAreaTwips() const;
+    void setMinimumInnerSize();
     void placeControls();
     void loadBackgroundTile();
     void tileBackground();
@@ -129,15 +137,22 @@ private:
     void Combo3_Click();
     void Text1_Change();
     void FindNext();
+    void FindPrevious();
     void showSearchFound(bool found);
     void Command2_Click();
     void reloadSecondViewer();
     void Command1_Click(int index);
     void openInOutsideEditor();
     void printSelection();
+    void rememberPlacedSelection();
+    // Something is selected that the student chose, not a look-up or a heading.
+    bool hasStudentsSelection() const;
     void toggleAboutPanel();
     void askToQuit();
     void Command7_Click();
+    void applyTypeSize(qint16 points);
+    void RichTextBox1_ZoomWheel(int steps);
+    void Escape_Press();
     void Form_Unload(bool &cancel);
 
     // Word look-up.
@@ -154,8 +169,11 @@ private:
     State m_state;
     MainWindowGeometry m_geometry;
     WindowTwips m_window{0, 0, 10410, 7215};
-    // The tiled back of the window, drawn once at start-up; the window repaints from it.
+    // The tiled back of the window, drawn at start-up and again when the window
+    // grows past it; the window repaints from it.
     QPixmap m_background;
+    // Set once start-up has laid the window out; from then on it follows resizing.
+    bool m_laidOut = false;
 
     QFrame *m_frame1 = nullptr;
     std::array<QLabel *, 4> m_label3{};
@@ -176,6 +194,11 @@ private:
     ImageBox *m_image1 = nullptr;
     QLabel *m_label1 = nullptr;
     QLabel *m_label2_0 = nullptr;
+    // Created last, so that it lies over every control.
+    FocusFrame *m_focusFrame = nullptr;
+
+    // The selection a word look-up or a chosen heading placed, as start and length.
+    std::pair<qint32, qint32> m_placedSelection{-1, -1};
 
     std::unique_ptr<PopupWindows> m_popups;
     // Keeps each media folder's listing, so a click does not list a folder again.

@@ -1,6 +1,7 @@
 #include "viewer/viewer_text_edit.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <utility>
 
 namespace pluvarin {
@@ -36,6 +37,25 @@ void ViewerTextEdit::mouseReleaseEvent(QMouseEvent *event) {
     m_leftPressed = false;
     if (!textCursor().hasSelection())
         m_onClick();
+}
+
+} // namespace pluvarin
+
+namespace pluvarin {
+
+void ViewerTextEdit::wheelEvent(QWheelEvent *event) {
+    if (!(event->modifiers() & Qt::ControlModifier) || !m_onZoomWheel) {
+        QTextEdit::wheelEvent(event);
+        return;
+    }
+    // One notch is 120 eighths of a degree.
+    constexpr int kNotch = 120;
+    m_wheelAngle += event->angleDelta().y();
+    const int steps = m_wheelAngle / kNotch;
+    m_wheelAngle -= steps * kNotch;
+    if (steps != 0)
+        m_onZoomWheel(steps);
+    event->accept();
 }
 
 } // namespace pluvarin

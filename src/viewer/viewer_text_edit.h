@@ -13,16 +13,24 @@ class ViewerTextEdit final : public QTextEdit {
 public:
     ViewerTextEdit(std::function<void()> beforeInput, std::function<void()> onClick,
                    QWidget *parent);
+    // Ctrl and the wheel give their steps here instead of zooming the text.
+    void setOnZoomWheel(std::function<void(int)> onZoomWheel) {
+        m_onZoomWheel = std::move(onZoomWheel);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     std::function<void()> m_beforeInput;
     std::function<void()> m_onClick;
+    std::function<void(int)> m_onZoomWheel;
+    // Wheel angle not yet given as a step (touchpads send small angles).
+    int m_wheelAngle = 0;
     bool m_leftPressed = false;
 };
 

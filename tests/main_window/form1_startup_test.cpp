@@ -168,11 +168,17 @@ TEST_F(StartUp, NamesEveryControlForTestsAndScreenReaders) {
     for (const char *button : {"Command7", "Command2", "Command1(0)", "Command1(1)", "Command1(3)",
                                "Command1(4)", "Command1(5)", "Command1(6)"}) {
         auto *b = child<QPushButton>(button);
-        EXPECT_EQ(b->toolTip(), b->accessibleName()) << button;
+        // The tooltip says what the button does and its keys.
+        EXPECT_TRUE(b->toolTip().startsWith(b->accessibleName())) << button;
+        EXPECT_TRUE(b->toolTip().contains(u"Ctrl+"_qs) || b->toolTip().contains(u"F"_qs)) << button;
         EXPECT_TRUE(b->text().isEmpty()) << button;
         EXPECT_EQ(b->size(), QSize(41, 41)) << button;
     }
     EXPECT_EQ(form.findChild<QPushButton *>(QStringLiteral("Command1(2)")), nullptr);
+    EXPECT_EQ(child<QPushButton>("Command1(5)")->toolTip(),
+              "Buscar siguiente (F3; la anterior, Mayús+F3)");
+    EXPECT_EQ(child<QLineEdit>("Text1")->placeholderText(), "Buscar en la nota");
+    EXPECT_EQ(child<QLineEdit>("Text1")->toolTip(), "Buscar en la nota (Ctrl+F)");
 
     for (const char *name : {"Dir1", "Picture1", "Image1", "Label1", "Label2(0)"})
         child<QWidget>(name);
@@ -334,7 +340,7 @@ TEST_F(StartUp, TilesTheWindowBackWithTheTilePicture) {
     EXPECT_TRUE(near(shot.pixelColor(5, shot.height() - 5), QColor(20, 120, 60)));
 }
 
-TEST_F(StartUp, WhereNoTileLiesTheWindowShowsItsBackColour) {
+TEST_F(StartUp, BeforeStartUpTheBackIsItsColourAndAfterItTheTilesFollowTheWindow) {
     tree.addFile(QStringLiteral("cuadros.jpg"), jpegOfColour(QSize(32, 24), QColor(20, 120, 60)));
     Form1 &form = makeForm();
     const QColor back(0xFF, 0xC0, 0xFF);
@@ -342,10 +348,10 @@ TEST_F(StartUp, WhereNoTileLiesTheWindowShowsItsBackColour) {
     EXPECT_EQ(form.grab().toImage().pixelColor(680, 470), back);
 
     ASSERT_FALSE(form.Form_Load().has_value());
-    // A window grown past the tiled surface shows the back colour beyond it.
+    // A window grown past the tiled surface is tiled to its new edges.
     form.resize(form.width() + 50, form.height() + 50);
     const QImage shot = form.grab().toImage();
-    EXPECT_EQ(shot.pixelColor(shot.width() - 5, shot.height() - 5), back);
+    EXPECT_TRUE(near(shot.pixelColor(shot.width() - 5, shot.height() - 5), QColor(20, 120, 60)));
     EXPECT_TRUE(near(shot.pixelColor(5, shot.height() - 60), QColor(20, 120, 60)));
 }
 

@@ -8,8 +8,10 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMessageBox>
-#include <QPrinterInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
@@ -125,14 +127,34 @@ TEST(QtSoundPlayer, LoadsItsModuleOnlyForAnExistingFileAndSurvivesAnyFile) {
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
 }
 
-TEST(QtPrinter, WithoutAPrinterPrintsNothingAndShowsNothing) {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this machine has a default printer; the test would print on it";
-    QTextDocument document(u"Fotosíntesis"_qs);
+// The print dialog opens over the window; Escape closes it and nothing is
+// printed. It offers the selection only when there is one, and then chooses it.
+TEST(QtPrinter, TheDialogOffersTheSelectionOnlyWhenThereIsOneAndEscapePrintsNothing) {
+    const QTextDocument whole(u"Fotosíntesis y respiración"_qs);
+    const QTextDocument selection(u"Fotosíntesis"_qs);
     QtPrinter printer(QStringLiteral(PLUVARIN_PROGRAM_DIR));
-    printer.print(document);
+    for (const QTextDocument *selected :
+         {&selection, static_cast<const QTextDocument *>(nullptr)}) {
+        SCOPED_TRACE(selected != nullptr ? "with a selection" : "without a selection");
+        bool seen = false;
+        bool offersSelection = false;
+        bool selectionChosen = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            seen = true;
+            offersSelection = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+            selectionChosen = dialog->printer()->printRange() == QPrinter::Selection;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(printer.print(whole, selected), Printer::Outcome::Cancelled);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(offersSelection, selected != nullptr);
+        EXPECT_EQ(selectionChosen, selected != nullptr);
+    }
     EXPECT_TRUE(printer.hasPrintModule());
-    QCoreApplication::processEvents();
+    runEventLoopBriefly();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
 }
 
@@ -179,8 +201,8 @@ TEST(ProgramModules, AModuleThatIsMissingBrokenOrFromAnotherBuildIsReportedAndNo
         player.play(kRecording);
         player.play(kRecording); // tried once: one line for the whole run
         QtPrinter printer(folder.root());
-        printer.print(document);
-        printer.print(document);
+        EXPECT_EQ(printer.print(document, nullptr), Printer::Outcome::Failed);
+        printer.print(document, nullptr);
         const QStringList lines = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr())
                                       .split(u'\n', Qt::SkipEmptyParts);
 
