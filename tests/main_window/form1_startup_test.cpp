@@ -3,6 +3,7 @@
 #include "main_window/main_window_layout.h"
 #include "viewer/rich_text_viewer.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
@@ -292,6 +293,24 @@ TEST_F(StartUp, AFileNameWiderThanTheListShowsWholeAsItsTooltip) {
     // Wide enough, the name fits and needs no tooltip.
     file1->resize(600, file1->height());
     EXPECT_EQ(file1->item(1)->toolTip(), QString());
+}
+
+TEST_F(StartUp, AChoosersTooltipHoldsItsWholeTextAndItsListOpensWideEnough) {
+    const QString longTopic = u"Tema 3: La Península Ibérica en la Edad Media y el Renacimiento"_qs;
+    tree.addFile(u"Resumenes/Historia/"_qs + longTopic + u"/x.txt"_qs);
+    startForm().show();
+    auto *combo2 = child<QComboBox>("Combo2");
+    EXPECT_EQ(combo2->toolTip(), "Tema: Tema 1");
+    EXPECT_EQ(child<QComboBox>("Combo1")->toolTip(), "Asignatura: Historia");
+    chooseWithKeyboard(combo2, 2);
+    ASSERT_EQ(combo2->currentText(), longTopic);
+    EXPECT_EQ(combo2->toolTip(), u"Tema: "_qs + longTopic);
+    // Far wider than the box, the entry still shows whole in the open list.
+    const int entryWidth = combo2->view()->sizeHintForColumn(0);
+    ASSERT_GT(entryWidth, combo2->width());
+    combo2->showPopup();
+    EXPECT_GE(combo2->view()->viewport()->width(), entryWidth);
+    combo2->hidePopup();
 }
 
 TEST_F(StartUp, TheAboutPanelShowsTheProgramAndItsVersion) {
