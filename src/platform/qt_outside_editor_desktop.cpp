@@ -1,12 +1,10 @@
 #include "platform/file_system.h"
 #include "platform/qt_services.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace pluvarin {
 
@@ -45,12 +43,15 @@ std::optional<OutsideEditor::NoProgram> QtOutsideEditor::open(Kind /*the desktop
     const NoProgram noProgram{QStringLiteral("%1 (%2)").arg(type.comment(), type.name())};
     // Without the desktop's launcher, or with no program registered for the
     // type, the launcher would start nothing or an unrelated program.
-    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty())
         return noProgram;
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (!xdgMime.isEmpty() && registeredProgram(xdgMime, type.name()).isEmpty())
         return noProgram;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(*resolved).absoluteFilePath())))
+    // The launcher is started directly, the path as its one argument, never
+    // through a shell; it runs on its own and is not waited for.
+    if (!QProcess::startDetached(xdgOpen, {QFileInfo(*resolved).absoluteFilePath()}))
         return noProgram;
     return std::nullopt;
 }

@@ -158,6 +158,65 @@ TEST(QtPrinter, TheDialogOffersTheSelectionOnlyWhenThereIsOneAndEscapePrintsNoth
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
 }
 
+// The desktop's tools as small scripts, alone on PATH: xdg-mime answers the
+// given program (or nothing), xdg-open writes the path it was given beside itself.
+class DesktopTools {
+public:
+    DesktopTools(bool withLauncher, const QByteArray &registeredProgram) {
+        if (withLauncher)
+            write(u"xdg-open"_qs, "#!/bin/sh\nprintf '%s' \"$1\" > \"${0%/*}/opened\"\n");
+        write(u"xdg-mime"_qs, "#!/bin/sh\nprintf '" + registeredProgram + "'\n");
+        m_path = qgetenv("PATH");
+        qputenv("PATH", m_tools.root().toLocal8Bit());
+    }
+    ~DesktopTools() { qputenv("PATH", m_path); }
+    Q_DISABLE_COPY_MOVE(DesktopTools)
+
+    // What xdg-open was given, waiting up to the given time for it to run.
+    QString opened(int milliseconds = 5000) const {
+        for (int waited = 0; waited < milliseconds && !QFile::exists(m_tools.path(u"opened"_qs));
+             waited += 50)
+            QTest::qWait(50);
+        QFile file(m_tools.path(u"opened"_qs));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    void write(const QString &name, const QByteArray &script) {
+        m_tools.addFile(name, script);
+        QFile::setPermissions(m_tools.path(name), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    testing::TempTree m_tools;
+    QByteArray m_path;
+};
+
+TEST(QtOutsideEditor, OpensTheNoteOnlyWhenAProgramIsRegisteredForItsType) {
+    testing::TempTree notes;
+    notes.addFile(u"Tema 1/nota.txt"_qs, "Texto");
+    const QString note = notes.path(u"Tema 1/nota.txt"_qs);
+    QtOutsideEditor editor;
+    {
+        SCOPED_TRACE("no program registered");
+        DesktopTools tools(true, "");
+        const std::optional<OutsideEditor::NoProgram> none =
+            editor.open(OutsideEditor::Kind::PlainText, note);
+        ASSERT_TRUE(none.has_value());
+        EXPECT_TRUE(none->fileType.contains(u"text/plain"_qs)) << none->fileType.toStdString();
+        EXPECT_TRUE(tools.opened(500).isEmpty());
+    }
+    {
+        SCOPED_TRACE("no launcher");
+        DesktopTools tools(false, "org.example.Editor.desktop");
+        EXPECT_TRUE(editor.open(OutsideEditor::Kind::PlainText, note).has_value());
+    }
+    {
+        SCOPED_TRACE("a program registered");
+        DesktopTools tools(true, "org.example.Editor.desktop");
+        EXPECT_FALSE(editor.open(OutsideEditor::Kind::PlainText, note).has_value());
+        EXPECT_EQ(tools.opened(), note);
+    }
+}
+
 // A folder holding the modules of both services as one file, copied under their names.
 void placeModules(const testing::TempTree &folder, const QString &moduleFile) {
     for (const QString &name : {u"pluvarin_sound.so"_qs, u"pluvarin_print.so"_qs})
