@@ -66,7 +66,7 @@ int runProgram(QApplication &application, const QString &libraryFolder) {
         reportStartUpFailure(*failure);
         return 1;
     }
-    program.mainWindow().showMaximized();
+    program.mainWindow().ShowMaximized();
     return QApplication::exec();
 }
 

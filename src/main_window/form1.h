@@ -75,6 +75,10 @@ public:
     // is ready to be shown; otherwise why it cannot start.
     [[nodiscard]] std::optional<StartUpFailure> Form_Load();
 
+    // Shows the window maximized, as start-up ends. Un-maximized it fits the
+    // free area of its screen, with room for a window manager's frame.
+    void ShowMaximized();
+
     const State &state() const { return m_state; }
     // Every control's place and size in twips, as last set.
     const MainWindowGeometry &controlGeometry() const { return m_geometry; }

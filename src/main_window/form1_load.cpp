@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QResizeEvent>
+#include <QScreen>
 
 namespace pluvarin {
 
@@ -42,6 +43,15 @@ std::optional<StartUpFailure> Form1::Form_Load() {
     loadBackgroundTile();
     tileBackground();
     return std::nullopt;
+}
+
+void Form1::ShowMaximized() {
+    if (const QScreen *shownOn = screen()) {
+        const QRect available = shownOn->availableGeometry();
+        resize(size().boundedTo(available.size() * 9 / 10).expandedTo(minimumSize()));
+        move(available.center() - rect().center());
+    }
+    showMaximized();
 }
 
 void Form1::centreThenEnlargeWindow() {
