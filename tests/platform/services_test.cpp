@@ -50,6 +50,22 @@ TEST(QtQuestions, AnswersWhatTheUserClicks) {
     }
 }
 
+TEST(QtQuestions, TellsInABoxWithOneButtonThatEscapeCloses) {
+    QtQuestions questions;
+    QString shown;
+    int buttons = 0;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        buttons = int(box->buttons().size());
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    questions.tell(u"No se ha podido imprimir el resumen."_qs);
+    EXPECT_EQ(shown, "No se ha podido imprimir el resumen.");
+    EXPECT_EQ(buttons, 1);
+}
+
 // A window that, like the main window, asks before closing unless the program is quitting.
 class AskingWindow final : public QWidget {
 public:
