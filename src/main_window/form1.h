@@ -155,7 +155,8 @@ private:
     void askToQuit();
     void Command7_Click();
     void applyTypeSize(qint16 points);
-    void RichTextBox1_ZoomWheel(int steps);
+    // Ctrl++ / Ctrl+- and Ctrl with the wheel: steps larger (positive) or smaller.
+    void stepTypeSize(int steps);
     void Escape_Press();
     void Form_Unload(bool &cancel);
 

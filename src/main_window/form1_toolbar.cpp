@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace pluvarin {
@@ -42,11 +44,10 @@ void Form1::connectReadingTools() {
     // Ctrl and + or = (the same key without Shift), Ctrl and -, Ctrl and 0.
     for (const QKeySequence &larger :
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
-        shortcut(larger, [this] { applyTypeSize(largerTypeSize(m_state.FontSize)); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus),
-             [this] { applyTypeSize(smallerTypeSize(m_state.FontSize)); });
+        shortcut(larger, [this] { stepTypeSize(1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { stepTypeSize(-1); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { applyTypeSize(kStartTypeSize); });
-    connect(m_richTextBox1, &RichTextViewer::ZoomWheel, this, &Form1::RichTextBox1_ZoomWheel);
+    connect(m_richTextBox1, &RichTextViewer::ZoomWheel, this, &Form1::stepTypeSize);
     shortcut(QKeySequence(Qt::Key_Escape), [this] { Escape_Press(); });
 
     // A selection placed by a word look-up or a heading is the program's, not the student's.
@@ -147,11 +148,14 @@ void Form1::applyTypeSize(qint16 points) {
     m_command7->setToolTip(typeSizeToolTip(points));
 }
 
-void Form1::RichTextBox1_ZoomWheel(int steps) {
-    for (; steps > 0; --steps)
-        applyTypeSize(largerTypeSize(m_state.FontSize));
-    for (; steps < 0; ++steps)
-        applyTypeSize(smallerTypeSize(m_state.FontSize));
+void Form1::stepTypeSize(int steps) {
+    // Each step is one size; past either end the size stays, and the note is
+    // resized once, only when its size changes.
+    qint16 points = m_state.FontSize;
+    for (int step = 0; step < std::min(std::abs(steps), int(kLargestTypeSize)); ++step)
+        points = steps > 0 ? largerTypeSize(points) : smallerTypeSize(points);
+    if (points != m_state.FontSize)
+        applyTypeSize(points);
 }
 
 void Form1::Escape_Press() {
