@@ -12,9 +12,12 @@ namespace pluvarin::bench {
 // no sound plays, no editor starts, nothing prints and every question is No.
 struct IdleServices final : SoundPlayer, OutsideEditor, Printer, Questions, Quitter {
     void play(const QString &) override {}
-    void open(Kind, const QString &) override {}
-    void print(const QTextDocument &) override {}
+    std::optional<NoProgram> open(Kind, const QString &) override { return std::nullopt; }
+    Outcome print(const QTextDocument &, const QTextDocument *) override {
+        return Outcome::Cancelled;
+    }
     bool askYesNo(const QString &) override { return false; }
+    void tell(const QString &) override {}
     void quitNow() override {}
     bool isQuitting() const override { return false; }
 };

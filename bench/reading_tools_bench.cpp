@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -204,6 +205,25 @@ void typeSize(benchmark::State &state) {
     }
 }
 
+// The same, with the student reading halfway down the note: the line at the
+// top of the viewer is kept there, which lays the note out down to it again.
+// Measured against TypeSize/Rtf5MB, read at the top of the note.
+void typeSizeReadingHalfway(benchmark::State &state) {
+    ShownForm shown(state);
+    shown.open(QStringLiteral("nota5.rtf"));
+    QScrollBar *scroll =
+        shown.child<RichTextViewer>("RichTextBox1")->findChild<QTextEdit *>()->verticalScrollBar();
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.layOut();
+        scroll->setValue(scroll->maximum() / 2);
+        bench::processPendingPaints();
+        state.ResumeTiming();
+        shown.press("Command7");
+        bench::processPendingPaints();
+    }
+}
+
 void enterStackedMode(benchmark::State &state) {
     ShownForm shown(state);
     shown.open(QStringLiteral("nota10.txt"));
@@ -272,6 +292,7 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond);
     gui(benchmark::RegisterBenchmark("JumpAfterOpen/Txt10MB", jumpAfterOpen));
     gui(benchmark::RegisterBenchmark("TypeSize/Rtf5MB", typeSize));
+    gui(benchmark::RegisterBenchmark("TypeSize/Rtf5MB/ReadingHalfway", typeSizeReadingHalfway));
     gui(benchmark::RegisterBenchmark("EnterStackedMode/Txt10MB", enterStackedMode));
     benchmark::RegisterBenchmark("LayoutPauses/Txt10MB", layoutPauses)
         ->Iterations(1)

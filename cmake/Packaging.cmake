@@ -28,5 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PLUVARIN_MAINTAINER}")
 # plug-in, Qt's own Spanish texts, and the Arial-compatible fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n, fonts-liberation2")
+# The outside editor is the desktop's program for the note's type, found and
+# started with xdg-mime and xdg-open; without them the program says so instead.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 
 include(CPack)

@@ -67,7 +67,7 @@ int runProgram(QApplication &application, const QString &libraryFolder) {
         reportStartUpFailure(*failure);
         return 1;
     }
-    program.mainWindow().showMaximized();
+    program.mainWindow().ShowMaximized();
     return QApplication::exec();
 }
 

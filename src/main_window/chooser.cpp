@@ -1,7 +1,9 @@
 #include "main_window/chooser.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -36,10 +38,20 @@ Chooser::Chooser(const QString &description, QWidget *parent)
     // QComboBox also raises activated when typed text that names an entry is
     // confirmed; only a choice made while choosing is a Click.
     connect(this, &QComboBox::activated, this, &Chooser::entryActivated);
+    // The box may be narrower than its text: the tooltip always shows all of it.
+    const auto showWholeText = [this, description](const QString &text) {
+        setToolTip(text.isEmpty() ? description : QStringLiteral("%1: %2").arg(description, text));
+    };
+    connect(this, &QComboBox::editTextChanged, this, showWholeText);
+    showWholeText(QString());
 }
 
 void Chooser::showPopup() {
     m_listOpen = true;
+    // The list opens wide enough for its longest entry, whatever the box's width.
+    QAbstractItemView *list = view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                          list->verticalScrollBar()->sizeHint().width());
     QComboBox::showPopup();
 }
 

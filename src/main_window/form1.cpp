@@ -2,8 +2,10 @@
 
 #include "drawing/image_box.h"
 #include "drawing/picture_box.h"
+#include "main_window/focus_frame.h"
 #include "main_window/list_boxes.h"
 #include "main_window/program_resources.h"
+#include "main_window/view_modes.h"
 #include "platform/file_system.h"
 #include "platform/services.h"
 #include "popups/popup_windows.h"
@@ -45,7 +47,7 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour) 
 
 QSizeF primaryScreenTwips() {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize pixels = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
+    const QSize pixels = screen != nullptr ? screen->availableGeometry().size() : QSize(1024, 768);
     return QSizeF(pixels) * kTwipsPerPixel;
 }
 
@@ -78,6 +80,7 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
     createToolbar();
     createChoosersAndLists();
     createAboutPanel();
+    m_focusFrame = new FocusFrame(this);
     setDesignGeometry();
     connectReadingTools();
     connectWordLookup();
@@ -122,30 +125,32 @@ void Form1::createToolbar() {
         const char *iconName;
         const char *fallbackIconName;
         std::optional<QColor> backColour;
+        const char *keys;
     };
     const std::array<Button, 8> buttons{{
         {&m_command7, "Command7", QStringLiteral("Tamaño de letra"), "zoom-in", "zoom-in",
-         QColor(0xFF, 0xFF, 0x00)},
+         QColor(0xFF, 0xFF, 0x00), "Ctrl++"},
         {&m_command2, "Command2", QStringLiteral("Modo de vista"), "view-dual",
-         "view-split-left-right", QColor(0xC0, 0xFF, 0xFF)},
+         "view-split-left-right", QColor(0xC0, 0xFF, 0xFF), "Ctrl+M"},
         {&m_command1[0], "Command1(0)", QStringLiteral("Índice"), "view-list",
-         "view-table-of-contents-ltr", QColor(0xFF, 0x80, 0x80)},
+         "view-table-of-contents-ltr", QColor(0xFF, 0x80, 0x80), "Ctrl+I"},
         {&m_command1[1], "Command1(1)", QStringLiteral("Abrir en editor"),
-         "accessories-text-editor", "accessories-text-editor", QColor(0xFF, 0x80, 0xFF)},
+         "accessories-text-editor", "accessories-text-editor", QColor(0xFF, 0x80, 0xFF), "Ctrl+E"},
         {&m_command1[5], "Command1(5)", QStringLiteral("Buscar siguiente"), "go-down", "edit-find",
-         std::nullopt},
+         std::nullopt, "F3; la anterior, Mayús+F3"},
         {&m_command1[3], "Command1(3)", QStringLiteral("Imprimir"), "document-print",
-         "document-print", QColor(0x80, 0xFF, 0x80)},
+         "document-print", QColor(0x80, 0xFF, 0x80), "Ctrl+P"},
         {&m_command1[4], "Command1(4)", QStringLiteral("Acerca de"), "help-about", "help-about",
-         QColor(0x00, 0x00, 0xFF)},
+         QColor(0x00, 0x00, 0xFF), "F1"},
         {&m_command1[6], "Command1(6)", QStringLiteral("Salir"), "application-exit",
-         "application-exit", std::nullopt},
+         "application-exit", std::nullopt, "Ctrl+Q"},
     }};
     for (const Button &b : buttons) {
         auto *button = new QPushButton(this);
         button->setObjectName(QLatin1String(b.objectName));
         button->setAccessibleName(b.accessibleName);
-        button->setToolTip(b.accessibleName);
+        button->setToolTip(
+            QStringLiteral("%1 (%2)").arg(b.accessibleName, QString::fromUtf8(b.keys)));
         const QString iconName = QLatin1String(b.iconName);
         button->setIcon(QIcon::fromTheme(
             QIcon::hasThemeIcon(iconName) ? iconName : QLatin1String(b.fallbackIconName)));
@@ -162,6 +167,9 @@ void Form1::createToolbar() {
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setAccessibleName(QStringLiteral("Buscar"));
     m_text1->setFont(arial(14.25, true));
+    m_text1->setPlaceholderText(QStringLiteral("Buscar en la nota"));
+    m_text1->setToolTip(QStringLiteral("Buscar en la nota (Ctrl+F)"));
+    m_command7->setToolTip(typeSizeToolTip(kStartTypeSize));
 }
 
 void Form1::createChoosersAndLists() {

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QCloseEvent;
 class QComboBox;
@@ -25,6 +26,7 @@ class QPushButton;
 namespace pluvarin {
 
 class DirListBox;
+class FocusFrame;
 class FileListBox;
 class ImageBox;
 class PictureBox;
@@ -57,13 +59,13 @@ public:
         QString NoteFileName;
         qint16 FontSize = 0;
         float ViewerHeight = 0;
-        qint16 ViewerWidth = 0;
+        qint32 ViewerWidth = 0;
         quint8 ViewMode = 0;
         qint32 SearchStart = 0;
     };
 
     // The program folder is where the notes library and the media lie. Without a
-    // screen size (in twips) the primary screen's is taken.
+    // screen size (in twips) the primary screen's available size is taken.
     Form1(const QString &programFolder, Module1 &module1, Services &services,
           std::optional<QSizeF> screenTwips = std::nullopt, QWidget *parent = nullptr);
     ~Form1() override;
@@ -79,6 +81,10 @@ public:
     // is ready to be shown; otherwise why it cannot start.
     [[nodiscard]] std::optional<StartUpFailure> Form_Load();
 
+    // Shows the window maximized, as start-up ends. Un-maximized it fits the
+    // free area of its screen, with room for a window manager's frame.
+    void ShowMaximized();
+
     const State &state() const { return m_state; }
     // Every control's place and size in twips, as last set.
     const MainWindowGeometry &controlGeometry() const { return m_geometry; }
@@ -91,6 +97,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The layout follows the window's inner size.
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The platform asks the window to close: the closing question.
     void closeEvent(QCloseEvent *event) override;
@@ -106,6 +114,10 @@ private:
     // Start-up.
     void centreThenEnlargeWindow();
     void LayoutMainWindow();
+    // Lays the controls out again for the window's present size, keeping the mode.
+    void relayout();
+    QSizeF layoutAreaTwips() const;
+    void setMinimumInnerSize();
     void placeControls();
     void loadBackgroundTile();
     void tileBackground();
@@ -135,15 +147,23 @@ private:
     void Combo3_Click();
     void Text1_Change();
     void FindNext();
+    void FindPrevious();
     void showSearchFound(bool found);
     void Command2_Click();
     void reloadSecondViewer();
     void Command1_Click(int index);
     void openInOutsideEditor();
     void printSelection();
+    void rememberPlacedSelection();
+    // Something is selected that the student chose, not a look-up or a heading.
+    bool hasStudentsSelection() const;
     void toggleAboutPanel();
     void askToQuit();
     void Command7_Click();
+    void applyTypeSize(qint16 points);
+    // Ctrl++ / Ctrl+- and Ctrl with the wheel: steps larger (positive) or smaller.
+    void stepTypeSize(int steps);
+    void Escape_Press();
     void Form_Unload(bool &cancel);
 
     // Word look-up: a click, Return or the context menu in either viewer picks
@@ -172,8 +192,11 @@ private:
     State m_state;
     MainWindowGeometry m_geometry;
     WindowTwips m_window{0, 0, 10410, 7215};
-    // The tiled back of the window, drawn once at start-up; the window repaints from it.
+    // The tiled back of the window, drawn at start-up and again when the window
+    // grows past it; the window repaints from it.
     QPixmap m_background;
+    // Set once start-up has laid the window out; from then on it follows resizing.
+    bool m_laidOut = false;
 
     QFrame *m_frame1 = nullptr;
     std::array<QLabel *, 4> m_label3{};
@@ -194,6 +217,11 @@ private:
     ImageBox *m_image1 = nullptr;
     QLabel *m_label1 = nullptr;
     QLabel *m_label2_0 = nullptr;
+    // Created last, so that it lies over every control.
+    FocusFrame *m_focusFrame = nullptr;
+
+    // The selection a word look-up or a chosen heading placed, as start and length.
+    std::pair<qint32, qint32> m_placedSelection{-1, -1};
 
     MediaFolders m_mediaFolders = mediaFoldersIn(m_programFolder);
     // Keeps each media folder's names, so a click does not list a folder again.

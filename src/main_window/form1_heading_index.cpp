@@ -28,6 +28,9 @@ void Form1::Combo3_Click() {
         return;
     m_richTextBox1->SetSelectionStart(at);
     m_richTextBox1->ExtendSelectionUpTo(QStringLiteral("\r"), true, true);
+    m_richTextBox1->ShowSelectionInUpperThird();
+    // The heading is selected to show where the student is, not to be printed.
+    rememberPlacedSelection();
 }
 
 } // namespace pluvarin

@@ -1,12 +1,16 @@
 #include "drawing/picture_box.h"
 #include "drawing/tile_bitmap.h"
+#include "main_window/focus_frame.h"
 #include "main_window/form1.h"
 #include "main_window/list_boxes.h"
+#include "main_window/view_modes.h"
 #include "platform/file_system.h"
 #include "shared/paths.h"
 #include "viewer/rich_text_viewer.h"
 
 #include <QComboBox>
+#include <QResizeEvent>
+#include <QScreen>
 
 namespace pluvarin {
 
@@ -29,7 +33,9 @@ std::optional<StartUpFailure> Form1::Form_Load() {
     m_state.TopicFolder = m_file1->Path();
 
     centreThenEnlargeWindow();
+    setMinimumInnerSize();
     LayoutMainWindow();
+    m_laidOut = true;
     m_richTextBox1->SetHideSelection(false);
 
     // From here on a step that fails is skipped: without a tile the window shows
@@ -41,6 +47,15 @@ std::optional<StartUpFailure> Form1::Form_Load() {
     return std::nullopt;
 }
 
+void Form1::ShowMaximized() {
+    if (const QScreen *shownOn = screen()) {
+        const QRect available = shownOn->availableGeometry();
+        resize(size().boundedTo(available.size() * 9 / 10).expandedTo(minimumSize()));
+        move(available.center() - rect().center());
+    }
+    showMaximized();
+}
+
 void Form1::centreThenEnlargeWindow() {
     m_window = centreThenEnlarge(m_window, static_cast<float>(m_screenTwips.width()),
                                  static_cast<float>(m_screenTwips.height()));
@@ -49,15 +64,60 @@ void Form1::centreThenEnlargeWindow() {
     resize(twipsToPixels(m_window.Width), twipsToPixels(m_window.Height));
 }
 
+QSizeF Form1::layoutAreaTwips() const {
+    return layoutArea(QSizeF(size()) * kTwipsPerPixel, m_screenTwips);
+}
+
+void Form1::setMinimumInnerSize() {
+    const int frame = m_file1->frameWidth();
+    const QSizeF least = minimumInnerSize(
+        m_geometry, static_cast<float>(m_file1->fontMetrics().lineSpacing() + 4) * kTwipsPerPixel,
+        static_cast<float>(2 * frame * kTwipsPerPixel));
+    setMinimumSize(twipsToPixels(least.width()), twipsToPixels(least.height()));
+}
+
 void Form1::LayoutMainWindow() {
-    const MainWindowLayout layout =
-        layoutMainWindow(m_geometry, static_cast<float>(m_screenTwips.width()),
-                         static_cast<float>(m_screenTwips.height()));
+    const QSizeF area = layoutAreaTwips();
+    const MainWindowLayout layout = layoutMainWindow(m_geometry, static_cast<float>(area.width()),
+                                                     static_cast<float>(area.height()));
     m_geometry = layout.controls;
     m_state.ViewerHeight = layout.viewer.ViewerHeight;
     m_state.ViewerWidth = layout.viewer.ViewerWidth;
     placeControls();
     m_richTextBox2->SetSelectionFontSize(layout.RichTextBox2FontSize);
+}
+
+void Form1::relayout() {
+    const QSizeF area = layoutAreaTwips();
+    const MainWindowLayout layout = layoutMainWindow(m_geometry, static_cast<float>(area.width()),
+                                                     static_cast<float>(area.height()));
+    if (layout.controls == m_geometry && layout.viewer.ViewerWidth == m_state.ViewerWidth &&
+        layout.viewer.ViewerHeight == m_state.ViewerHeight)
+        return;
+    m_geometry = layout.controls;
+    m_state.ViewerHeight = layout.viewer.ViewerHeight;
+    m_state.ViewerWidth = layout.viewer.ViewerWidth;
+    // The viewers stay in the mode they are in, at the new full size; nothing is reloaded.
+    const ViewModePlacement placement =
+        viewModePlacement(m_state.ViewMode, m_state.ViewerHeight, m_state.ViewerWidth,
+                          m_geometry.RichTextBox1, m_geometry.RichTextBox2);
+    if (m_state.ViewMode != kSingleView) {
+        m_geometry.RichTextBox1 = placement.RichTextBox1;
+        m_geometry.RichTextBox2 = placement.RichTextBox2;
+    }
+    placeControls();
+    m_focusFrame->follow();
+}
+
+void Form1::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (!m_laidOut)
+        return;
+    relayout();
+    // Tiles are laid from the top-left corner, so a larger surface only adds tiles.
+    const QSize tiled = m_background.deviceIndependentSize().toSize();
+    if (width() > tiled.width() || height() > tiled.height())
+        tileBackground();
 }
 
 void Form1::loadBackgroundTile() {
@@ -69,7 +129,9 @@ void Form1::loadBackgroundTile() {
 void Form1::tileBackground() {
     // The surface is as large as the window made by the geometry step, which is
     // larger than the screen, so it still covers the window once maximized.
-    m_background = QPixmap(size() * devicePixelRatioF());
+    // Never smaller than the surface already drawn.
+    const QSize surface = size().expandedTo(m_background.deviceIndependentSize().toSize());
+    m_background = QPixmap(surface * devicePixelRatioF());
     m_background.setDevicePixelRatio(devicePixelRatioF());
     TileBitmapModule::TileBitmap(m_background, palette().color(QPalette::Window), *m_picture1);
     update();

@@ -27,6 +27,7 @@ void Form1::Text1_Change() {
     if (at >= 0) {
         m_richTextBox1->SetSelectionStart(at);
         m_richTextBox1->SetSelectionLength(qint32(text.size()));
+        m_richTextBox1->ShowSelectionInUpperThird();
     }
     showSearchFound(at >= 0);
     m_state.SearchStart = 0;
@@ -39,8 +40,20 @@ void Form1::FindNext() {
     const qint32 at = m_richTextBox1->FindText(text, m_state.SearchStart,
                                                qint32(m_richTextBox1->PlainText().size()));
     // FindText has selected the match; without one the current match stays selected.
-    if (at >= 0)
+    if (at >= 0) {
         showSearchFound(true);
+        m_richTextBox1->ShowSelectionInUpperThird();
+    }
+}
+
+void Form1::FindPrevious() {
+    // The last match that starts before the current one.
+    const qint32 at =
+        m_richTextBox1->FindTextBefore(m_text1->text(), m_richTextBox1->SelectionStart());
+    if (at >= 0) {
+        showSearchFound(true);
+        m_richTextBox1->ShowSelectionInUpperThird();
+    }
 }
 
 void Form1::showSearchFound(bool found) {

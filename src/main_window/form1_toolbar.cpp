@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace pluvarin {
 
@@ -31,9 +34,21 @@ void Form1::connectReadingTools() {
         m_text1->selectAll();
     });
     shortcut(QKeySequence(Qt::Key_F3), [this] { Command1_Click(5); });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { FindPrevious(); });
     shortcut(QKeySequence::Print, [this] { Command1_Click(3); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Command1_Click(6); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { Command7_Click(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_M), [this] { Command2_Click(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_I), [this] { Command1_Click(0); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Command1_Click(1); });
+    shortcut(QKeySequence(Qt::Key_F1), [this] { Command1_Click(4); });
+    // Ctrl and + or = (the same key without Shift), Ctrl and -, Ctrl and 0.
+    for (const QKeySequence &larger :
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+        shortcut(larger, [this] { stepTypeSize(1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { stepTypeSize(-1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { applyTypeSize(kStartTypeSize); });
+    connect(m_richTextBox1, &RichTextViewer::ZoomWheel, this, &Form1::stepTypeSize);
+    shortcut(QKeySequence(Qt::Key_Escape), [this] { Escape_Press(); });
 
     // Tab follows the toolbar from left to right, the search box in its place.
     const std::array<QWidget *, 9> toolbar{m_command7,    m_command2,    m_command1[0],
@@ -71,24 +86,42 @@ void Form1::Command1_Click(int index) {
 void Form1::openInOutsideEditor() {
     // Always by its absolute path, as one argument: the program's current folder
     // plays no part. Before the first note there is no note to open.
+    std::optional<OutsideEditor::NoProgram> noProgram;
     switch (noteKindOf(m_state.NoteFileName)) {
     case NoteKind::PlainText:
-        m_services.editor.open(OutsideEditor::Kind::PlainText,
-                               joinPath({m_state.TopicFolder, m_state.NoteFileName}));
+        noProgram = m_services.editor.open(OutsideEditor::Kind::PlainText,
+                                           joinPath({m_state.TopicFolder, m_state.NoteFileName}));
         break;
     case NoteKind::Rtf:
-        m_services.editor.open(
+        noProgram = m_services.editor.open(
             OutsideEditor::Kind::RichText,
             joinPath({m_state.NotesRoot, m_state.TopicPath, m_state.NoteFileName}));
         break;
     case NoteKind::NotANote:
-        m_services.editor.open(OutsideEditor::Kind::RichText, QString());
+        noProgram = m_services.editor.open(OutsideEditor::Kind::RichText, QString());
         break;
     }
+    if (noProgram)
+        m_services.questions.tell(
+            QStringLiteral("No hay ningún programa instalado para abrir este resumen.\n"
+                           "Es un archivo de tipo %1.")
+                .arg(noProgram->fileType));
+}
+
+void Form1::rememberPlacedSelection() {
+    m_placedSelection = {m_richTextBox1->SelectionStart(), m_richTextBox1->SelectionLength()};
+}
+
+bool Form1::hasStudentsSelection() const {
+    const std::pair<qint32, qint32> selection{m_richTextBox1->SelectionStart(),
+                                              m_richTextBox1->SelectionLength()};
+    return selection.second > 0 && selection != m_placedSelection;
 }
 
 void Form1::printSelection() {
-    m_richTextBox1->PrintSelection(m_services.printer);
+    if (m_richTextBox1->PrintSelection(m_services.printer, hasStudentsSelection()) ==
+        Printer::Outcome::Failed)
+        m_services.questions.tell(QStringLiteral("No se ha podido imprimir el resumen."));
 }
 
 void Form1::toggleAboutPanel() {
@@ -101,15 +134,36 @@ void Form1::askToQuit() {
 }
 
 void Form1::Command7_Click() {
-    m_state.FontSize = nextTypeSize(m_state.FontSize);
-    m_richTextBox1->SetSelectionStart(0);
-    m_richTextBox1->SetSelectionLength(qint32(m_richTextBox1->PlainText().size()));
-    m_richTextBox1->SetSelectionFontSize(m_state.FontSize);
-    m_richTextBox1->SetSelectionLength(0);
+    applyTypeSize(nextTypeSize(m_state.FontSize));
+}
+
+void Form1::applyTypeSize(qint16 points) {
+    // The whole note takes the size; the selection, the caret and the line at
+    // the top of the viewer stay where they are.
+    m_state.FontSize = points;
+    m_richTextBox1->SetWholeTextFontSize(points);
+    m_command7->setToolTip(typeSizeToolTip(points));
+}
+
+void Form1::stepTypeSize(int steps) {
+    // Each step is one size; past either end the size stays, and the note is
+    // resized once, only when its size changes.
+    qint16 points = m_state.FontSize;
+    for (int step = 0; step < std::min(std::abs(steps), int(kLargestTypeSize)); ++step)
+        points = steps > 0 ? largerTypeSize(points) : smallerTypeSize(points);
+    if (points != m_state.FontSize)
+        applyTypeSize(points);
+}
+
+void Form1::Escape_Press() {
+    // One key, one thing: what Escape stops or closes, in order of precedence.
+    if (m_frame1->isVisible())
+        m_frame1->hide();
 }
 
 void Form1::Form_Unload(bool &cancel) {
-    if (m_services.questions.askYesNo(QStringLiteral("Quieres salir del programa")))
+    // The same question as the quit button's.
+    if (m_services.questions.askYesNo(QStringLiteral("¿Quieres salir del programa?")))
         m_services.quitter.quitNow();
     else
         cancel = true;

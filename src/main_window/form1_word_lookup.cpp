@@ -43,6 +43,9 @@ void Form1::LookUpWordAtCaret(RichTextViewer &viewer) {
         return;
     viewer.SetSelectionStart(word.start);
     viewer.SetSelectionLength(word.length);
+    // The look-up's selection is not the student's: printing never offers it.
+    if (&viewer == m_richTextBox1)
+        rememberPlacedSelection();
     // The word has no trailing mark; the trim stays as a guard.
     m_module1.LookupWord = withoutTrailingMark(viewer.SelectedText());
     if (m_module1.LookupWord.isEmpty() || m_module1.LookupWord.contains(u'\n'))

@@ -17,6 +17,14 @@ ControlTwips sized(float left, float top, float width, float height) {
     return {left, top, width, height};
 }
 
+qint32 roundToWholeTwips(float value) {
+    return static_cast<qint32>(std::clamp(roundHalfEven(value), -2.0e9, 2.0e9));
+}
+
+float rightEdge(const ControlTwips &c) {
+    return c.Left + c.Width;
+}
+
 } // namespace
 
 MainWindowGeometry designGeometry(float comboHeightTwips) {
@@ -46,15 +54,15 @@ WindowTwips centreThenEnlarge(WindowTwips window, float screenWidth, float scree
     return window;
 }
 
-MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float screenWidth,
-                                  float screenHeight) {
+MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float areaWidth,
+                                  float areaHeight) {
     MainWindowLayout layout{design, {}, 12};
     MainWindowGeometry &g = layout.controls;
 
     g.Image1.Top = g.Command1_0.Top + g.Command1_0.Height + 25;
     g.Image1.Left = 1800;
-    g.Image1.Width = screenWidth - g.Image1.Left - 100;
-    g.Image1.Height = screenHeight - g.Image1.Top - 550;
+    g.Image1.Width = areaWidth - g.Image1.Left - 100;
+    g.Image1.Height = areaHeight - g.Image1.Top - 550;
 
     // The toolbar, left to right with no gap but 25 on each side of the search box.
     g.Command7.Left = g.Image1.Left + 550;
@@ -78,7 +86,7 @@ MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float screen
     g.Combo3.Width = g.RichTextBox1.Width;
 
     layout.viewer.ViewerHeight = g.RichTextBox1.Height;
-    layout.viewer.ViewerWidth = roundToInt16(g.RichTextBox1.Width);
+    layout.viewer.ViewerWidth = roundToWholeTwips(g.RichTextBox1.Width);
 
     // The second viewer over the lower half of the first.
     g.RichTextBox2.Left = g.RichTextBox1.Left;
@@ -107,6 +115,24 @@ MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float screen
     g.Frame1.Left = g.Image1.Left + half(g.Image1.Width - g.Frame1.Width);
 
     return layout;
+}
+
+QSizeF layoutArea(QSizeF innerTwips, QSizeF screenTwips) {
+    return innerTwips.boundedTo(screenTwips);
+}
+
+QSizeF minimumInnerSize(const MainWindowGeometry &design, float fileRowTwips,
+                        float fileListFrameTwips) {
+    // The toolbar and the left column do not depend on the area; the backdrop and
+    // everything below it move with its bottom edge, 550 above the area's.
+    const MainWindowGeometry g = layoutMainWindow(design, 0, 0).controls;
+    const float width = rightEdge(g.Command1_6) + kToolbarRoomTwips;
+    const float aboutPanelFits = g.Image1.Top + g.Frame1.Height + 550 + 100;
+    // The file list ends 25 above the heading index, which lies 450 above the
+    // area's bottom edge (550 less 100).
+    const float fileListFits =
+        g.File1.Top + kFileListMinimumRows * fileRowTwips + fileListFrameTwips + 25 + 450;
+    return {width, std::max(aboutPanelFits, fileListFits)};
 }
 
 QRect pixelRectOf(const ControlTwips &control) {

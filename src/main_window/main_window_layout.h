@@ -3,6 +3,7 @@
 #include "shared/rounding.h"
 
 #include <QRect>
+#include <QSizeF>
 #include <QtGlobal>
 
 namespace pluvarin {
@@ -38,15 +39,18 @@ struct MainWindowGeometry {
     ControlTwips Label1;
     ControlTwips Label2_0;
     ControlTwips Frame1;
+
+    friend bool operator==(const MainWindowGeometry &, const MainWindowGeometry &) = default;
 };
 
 // The window's own place and size in twips.
 using WindowTwips = ControlTwips;
 
-// The full size of the main viewer, recorded once by the layout.
+// The full size of the main viewer, recorded by the layout. The width is a whole
+// number of twips, wide enough for the viewer on any screen.
 struct ViewerSize {
     float ViewerHeight = 0;
-    qint16 ViewerWidth = 0;
+    qint32 ViewerWidth = 0;
 };
 
 struct MainWindowLayout {
@@ -65,11 +69,27 @@ MainWindowGeometry designGeometry(float comboHeightTwips);
 // wider and taller than the screen.
 WindowTwips centreThenEnlarge(WindowTwips window, float screenWidth, float screenHeight);
 
-// Places the controls from the screen size alone, row by row in a fixed order; each
-// row reads the values that the earlier rows left in the model. The viewer width
-// is held at 32767 twips, the widest that its 16-bit record holds.
-MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float screenWidth,
-                                  float screenHeight);
+// Places the controls in an area of the given size (the window's inner size, see
+// layoutArea), row by row in a fixed order; each row reads the values that the
+// earlier rows left in the model. The viewer's width is recorded rounded half to even.
+MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float areaWidth,
+                                  float areaHeight);
+
+// The area the layout fills: the window's inner size, no larger than the screen's
+// available size. A maximized window with no window manager is as large as the
+// screen or larger, so its layout is the screen's.
+QSizeF layoutArea(QSizeF innerTwips, QSizeF screenTwips);
+
+// Room the toolbar keeps at its right end for buttons placed after the last one.
+inline constexpr float kToolbarRoomTwips = 2 * 615 + 100;
+// Rows the file list shows at the least.
+inline constexpr int kFileListMinimumRows = 5;
+
+// The smallest inner size at which every control stays usable: the whole toolbar
+// with room after it, the About panel inside the backdrop, the file list showing
+// at least five rows of the given height (frame included in fileListFrameTwips).
+QSizeF minimumInnerSize(const MainWindowGeometry &design, float fileRowTwips,
+                        float fileListFrameTwips);
 
 // A control's rectangle in pixels: each edge is converted, and the size is the
 // distance between the converted edges.

@@ -2,6 +2,8 @@
 
 #include "shared/rounding.h"
 
+#include <algorithm>
+
 namespace pluvarin {
 
 namespace {
@@ -16,7 +18,7 @@ quint8 nextViewMode(quint8 mode) {
     return next == 3 ? kSingleView : quint8(next);
 }
 
-ViewModePlacement viewModePlacement(quint8 mode, float viewerHeight, qint16 viewerWidth,
+ViewModePlacement viewModePlacement(quint8 mode, float viewerHeight, qint32 viewerWidth,
                                     const ControlTwips &first, const ControlTwips &second) {
     ViewModePlacement placement{first, second, std::nullopt, false};
     ControlTwips &upper = placement.RichTextBox1;
@@ -56,6 +58,20 @@ ViewModePlacement viewModePlacement(quint8 mode, float viewerHeight, qint16 view
 qint16 nextTypeSize(qint16 points) {
     const int next = points + 2;
     return next == 32 ? qint16(10) : qint16(next);
+}
+
+qint16 largerTypeSize(qint16 points) {
+    return std::clamp<qint16>(qint16(points + 2), kSmallestTypeSize, kLargestTypeSize);
+}
+
+qint16 smallerTypeSize(qint16 points) {
+    return std::clamp<qint16>(qint16(points - 2), kSmallestTypeSize, kLargestTypeSize);
+}
+
+QString typeSizeToolTip(qint16 points) {
+    return QStringLiteral("Tamaño de letra: %1 puntos (Ctrl++ más grande, Ctrl+- más pequeño, "
+                          "Ctrl+0 vuelve a 12)")
+        .arg(points);
 }
 
 } // namespace pluvarin

@@ -2,6 +2,7 @@
 
 #include "main_window/main_window_layout.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -31,10 +32,20 @@ struct ViewModePlacement {
 // top and left; 200 twips separate the two viewers. The half height is the
 // height halved by the halving rule, the half width the width divided by 2 with
 // the remainder dropped. A single view leaves the second viewer's place alone.
-ViewModePlacement viewModePlacement(quint8 mode, float viewerHeight, qint16 viewerWidth,
+ViewModePlacement viewModePlacement(quint8 mode, float viewerHeight, qint32 viewerWidth,
                                     const ControlTwips &first, const ControlTwips &second);
+
+// The type sizes: even, from 10 to 30 points; 12 at start.
+inline constexpr qint16 kSmallestTypeSize = 10;
+inline constexpr qint16 kLargestTypeSize = 30;
+inline constexpr qint16 kStartTypeSize = 12;
 
 // The type size after the given one: two points larger, and 10 after 30.
 qint16 nextTypeSize(qint16 points);
+// One step larger or smaller through the same sizes, stopping at either end.
+qint16 largerTypeSize(qint16 points);
+qint16 smallerTypeSize(qint16 points);
+// The type-size button's tooltip: what it does, the size now and the keys.
+QString typeSizeToolTip(qint16 points);
 
 } // namespace pluvarin

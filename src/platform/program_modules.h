@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class QTextDocument;
+class QWidget;
 
 namespace pluvarin {
 
@@ -22,10 +23,13 @@ using ModuleVersion = const char *(*)();
 inline constexpr char kSoundModule[] = "pluvarin_sound";
 inline constexpr char kMakeSoundEffectPlayer[] = "pluvarin_make_sound_effect_player";
 
-// pluvarin_print: prints the document on the default printer; with none, does nothing.
+// pluvarin_print: opens the print dialog over the parent window and prints the
+// whole note or, when the student chooses it, the selection (null: none to
+// offer). Answers a Printer::Outcome as an int.
 inline constexpr char kPrintModule[] = "pluvarin_print";
-inline constexpr char kPrintOnDefaultPrinter[] = "pluvarin_print_on_default_printer";
-using PrintOnDefaultPrinter = void (*)(const QTextDocument *document);
+inline constexpr char kPrintWithDialog[] = "pluvarin_print_with_dialog";
+using PrintWithDialog = int (*)(const QTextDocument *wholeNote, const QTextDocument *selection,
+                                QWidget *parent);
 
 // The entry point of the module in the folder (file name without the
 // platform's suffix), loading the module, which then stays loaded. Null when

@@ -22,4 +22,10 @@ bool QtQuestions::askYesNo(const QString &question) {
     return box->exec() == QMessageBox::Yes;
 }
 
+void QtQuestions::tell(const QString &message) {
+    QMessageBox box(QMessageBox::NoIcon, programTitle(), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
 } // namespace pluvarin

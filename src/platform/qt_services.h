@@ -41,33 +41,35 @@ private:
 
 // Windows: notepad.exe for plain text, write.exe for the rest, the path as one
 // argument. Elsewhere: the desktop's default application for the file (the
-// path resolved ignoring letter case first; a missing file opens nothing).
+// path resolved ignoring letter case first; a missing file opens nothing),
+// when xdg-open exists and xdg-mime names a program registered for its type.
 // Never through a shell; the program neither waits for the editor nor watches it.
 class QtOutsideEditor final : public OutsideEditor {
     Q_DISABLE_COPY_MOVE(QtOutsideEditor)
 
 public:
     QtOutsideEditor() = default;
-    void open(Kind kind, const QString &absolutePath) override;
+    std::optional<NoProgram> open(Kind kind, const QString &absolutePath) override;
 };
 
-// Prints on the system's default printer; with none, nothing happens and no
-// message shows. The printing lives in the print module, loaded from the
-// module folder at the first print; without a loadable module nothing prints.
+// Prints through Qt's print dialog (Spanish with Qt's translations), over the
+// active window. The printing lives in the print module, loaded from the
+// module folder at the first print; without a loadable module nothing prints
+// and printing fails.
 class QtPrinter final : public Printer {
     Q_DISABLE_COPY_MOVE(QtPrinter)
 
 public:
     // The folder that holds the print module: the program folder.
     explicit QtPrinter(const QString &moduleFolder);
-    void print(const QTextDocument &document) override;
+    Outcome print(const QTextDocument &wholeNote, const QTextDocument *selection) override;
     // True once the module has been loaded.
     bool hasPrintModule() const { return m_print != nullptr; }
 
 private:
     QString m_moduleFolder;
     bool m_moduleTried = false;
-    PrintOnDefaultPrinter m_print = nullptr;
+    PrintWithDialog m_print = nullptr;
 };
 
 // The question box: Yes and No, Yes the default, no icon, the program's title
@@ -81,6 +83,7 @@ class QtQuestions final : public Questions {
 public:
     QtQuestions() = default;
     bool askYesNo(const QString &question) override;
+    void tell(const QString &message) override;
 };
 
 // Marks the program as quitting, closes every top-level window (the main

@@ -4,8 +4,22 @@
 
 namespace pluvarin {
 
-void RecordingPrinter::print(const QTextDocument &document) {
-    m_printed.append(document.toPlainText());
+Printer::Outcome RecordingPrinter::print(const QTextDocument &wholeNote,
+                                         const QTextDocument *selection) {
+    m_offeredSelection.append(selection != nullptr);
+    switch (m_answer) {
+    case Answer::Cancel:
+        return Outcome::Cancelled;
+    case Answer::Fail:
+        return Outcome::Failed;
+    case Answer::WholeNote:
+        m_printed.append(wholeNote.toPlainText());
+        return Outcome::Printed;
+    case Answer::AsOffered:
+        break;
+    }
+    m_printed.append((selection != nullptr ? selection : &wholeNote)->toPlainText());
+    return Outcome::Printed;
 }
 
 bool RecordingQuestions::askYesNo(const QString &question) {

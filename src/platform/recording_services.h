@@ -27,24 +27,37 @@ public:
         QString path;
         friend bool operator==(const Opened &, const Opened &) = default;
     };
-    void open(Kind kind, const QString &absolutePath) override {
+    std::optional<NoProgram> open(Kind kind, const QString &absolutePath) override {
         m_opened.append({kind, absolutePath});
+        return m_noProgram;
     }
     const QList<Opened> &opened() const { return m_opened; }
+    // From now on, answer that no program opens the file, of this type.
+    void answerNoProgram(const QString &fileType) { m_noProgram = NoProgram{fileType}; }
 
 private:
     QList<Opened> m_opened;
+    std::optional<NoProgram> m_noProgram;
 };
 
+// Stands for the print dialog. Unless told otherwise it answers as the dialog
+// does when the student accepts it at once: the selection when one is offered,
+// else the whole note.
 class RecordingPrinter final : public Printer {
 public:
-    // Records QTextDocument::toPlainText(): paragraphs end with "\n" (not CR LF),
-    // and non-breaking spaces read as plain spaces.
-    void print(const QTextDocument &document) override;
+    enum class Answer { AsOffered, WholeNote, Cancel, Fail };
+    // Records QTextDocument::toPlainText() of what was printed: paragraphs end
+    // with "\n" (not CR LF), and non-breaking spaces read as plain spaces.
+    Outcome print(const QTextDocument &wholeNote, const QTextDocument *selection) override;
+    void answer(Answer answer) { m_answer = answer; }
     const QStringList &printed() const { return m_printed; }
+    // For each dialog opened, whether it offered the selection.
+    const QList<bool> &offeredSelection() const { return m_offeredSelection; }
 
 private:
+    Answer m_answer = Answer::AsOffered;
     QStringList m_printed;
+    QList<bool> m_offeredSelection;
 };
 
 // Answers from a queue of prepared answers; once it is empty, with the
@@ -52,7 +65,10 @@ private:
 class RecordingQuestions final : public Questions {
 public:
     bool askYesNo(const QString &question) override;
+    void tell(const QString &message) override { m_told.append(message); }
     void queueAnswer(bool yes) { m_answers.append(yes); }
+    // Every message shown, in order.
+    const QStringList &told() const { return m_told; }
     void answerWhenEmpty(bool yes) { m_answerWhenEmpty = yes; }
     // Every question asked, in order.
     const QStringList &asked() const { return m_asked; }
@@ -61,6 +77,7 @@ private:
     QList<bool> m_answers;
     bool m_answerWhenEmpty = true;
     QStringList m_asked;
+    QStringList m_told;
 };
 
 // Counts the calls; does not close windows or touch the event loop.

@@ -9,6 +9,8 @@
 #include "viewer/text_search.h"
 #include "viewer/viewer_text_edit.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -90,6 +92,22 @@ void mergeWhereMissing(QTextDocument &document, const QTextCharFormat &format,
     }
 }
 
+// Gives the printed copy the pictures its text shows: they are resources of the
+// note's document, which a copied fragment does not take along.
+void copyPictures(const QTextDocument &from, QTextDocument &to) {
+    for (QTextBlock block = to.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QUrl name(format.toImageFormat().name());
+            const QVariant picture = from.resource(QTextDocument::ImageResource, name);
+            if (picture.isValid())
+                to.addResource(QTextDocument::ImageResource, name, picture);
+        }
+    }
+}
+
 } // namespace
 
 class RichTextViewer::Private {
@@ -125,6 +143,13 @@ public:
     // that scrolling into view lays out only what lies before the start.
     void selectPlain(qint32 start, qint32 end);
     void mergeIntoSelection(const QTextCharFormat &format);
+    void mergeInto(QTextCursor cursor, const QTextCharFormat &format);
+
+    // The document position at the top of the viewer, while it is scrolled.
+    std::optional<int> topPosition() const;
+    // Scrolls so that the line holding the position is the top line.
+    void keepAtTop(int position);
+    void placeSelectionInUpperThird();
 
     void applyGeometry();
 
@@ -141,6 +166,8 @@ public:
     bool sizeFromDefaultFont = false;
     bool hideSelection = true;
     ContextMenuFiller contextMenuFiller;
+    // The selection, once shown, goes to the upper third of the viewer.
+    bool upperThird = false;
     float left = 0;
     float top = 0;
     float width = 0;
@@ -165,6 +192,7 @@ RichTextViewer::Private::Private(RichTextViewer *viewer)
                               documentPosition < 0 ? -1 : model().map.toPlain(documentPosition));
     };
     edit = new ViewerTextEdit(std::move(handlers), viewer);
+    edit->setOnZoomWheel([viewer](int steps) { emit viewer->ZoomWheel(steps); });
     auto *layout = new QVBoxLayout(viewer);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit);
@@ -291,11 +319,54 @@ void RichTextViewer::Private::showPendingSelection() {
     pending.reset();
     if (cursor.document() == document)
         edit->setTextCursor(cursor); // scrolls the caret, the start, into view
+    if (upperThird)
+        placeSelectionInUpperThird();
+}
+
+std::optional<int> RichTextViewer::Private::topPosition() const {
+    if (edit->verticalScrollBar()->value() == 0)
+        return std::nullopt; // the start of the note stays at the top by itself
+    // One pixel down: a point on the edge between two lines hits the upper one.
+    return edit->cursorForPosition(QPoint(0, 1)).position();
+}
+
+void RichTextViewer::Private::keepAtTop(int position) {
+    const QTextBlock block = document->findBlock(position);
+    if (!block.isValid())
+        return;
+    // Lays the document out up to the block, so that its place is known.
+    qreal y = document->documentLayout()->blockBoundingRect(block).top();
+    if (const QTextLayout *lines = block.layout()) {
+        const QTextLine line = lines->lineForTextPosition(position - block.position());
+        if (line.isValid())
+            y += line.y();
+    }
+    edit->verticalScrollBar()->setValue(qRound(y));
+}
+
+void RichTextViewer::Private::placeSelectionInUpperThird() {
+    upperThird = false;
+    QTextCursor start = edit->textCursor();
+    start.setPosition(start.selectionStart());
+    QScrollBar *bar = edit->verticalScrollBar();
+    bar->setValue(bar->value() + edit->cursorRect(start).top() - edit->viewport()->height() / 3);
 }
 
 void RichTextViewer::Private::mergeIntoSelection(const QTextCharFormat &format) {
+    const QTextCursor cursor = selection();
+    if (cursor.hasSelection()) {
+        mergeInto(cursor, format);
+        return;
+    }
     formatOnlyChange = true;
-    QTextCursor cursor = selection();
+    showPendingSelection();
+    edit->mergeCurrentCharFormat(format); // the caret's format for what follows
+    formatOnlyChange = false;
+    rtf.reset();
+}
+
+void RichTextViewer::Private::mergeInto(QTextCursor cursor, const QTextCharFormat &format) {
+    formatOnlyChange = true;
     if (cursor.selectionEnd() - cursor.selectionStart() > kLargeSelection) {
         // Without a page size the layout only drops the changed paragraphs;
         // given back, it lays the document out lazily, as after loading,
@@ -304,18 +375,18 @@ void RichTextViewer::Private::mergeIntoSelection(const QTextCharFormat &format) 
         document->setPageSize(QSizeF());
         cursor.mergeCharFormat(format);
         document->setPageSize(pageSize);
-    } else if (cursor.hasSelection()) {
-        cursor.mergeCharFormat(format); // one call for the whole selection
     } else {
-        showPendingSelection();
-        edit->mergeCurrentCharFormat(format); // the caret's format for what follows
+        cursor.mergeCharFormat(format); // one call for the whole selection
     }
     formatOnlyChange = false;
     rtf.reset();
 }
 
 void RichTextViewer::Private::applyGeometry() {
+    const std::optional<int> shownAtTop = topPosition();
     q->setGeometry(twipsRectToPixels(left, top, width, height));
+    if (shownAtTop)
+        keepAtTop(*shownAtTop);
 }
 
 RichTextViewer::RichTextViewer(QWidget *parent)
@@ -427,6 +498,45 @@ qint32 RichTextViewer::FindText(const QString &text, qint32 start, qint32 end) {
     return FindText(text, start, end, 0);
 }
 
+qint32 RichTextViewer::FindTextBefore(const QString &text, qint32 before) {
+    const qint32 found = findFoldedBefore(d->foldedText(), foldForSearch(text), before);
+    if (found >= 0)
+        d->selectPlain(found, found + qint32(text.size()));
+    return found;
+}
+
+void RichTextViewer::ShowSelectionInUpperThird() {
+    d->upperThird = true;
+    if (!d->pending)
+        d->placeSelectionInUpperThird();
+}
+
+void RichTextViewer::SetWholeTextFontSize(qint16 points) {
+    if (points < 1)
+        return;
+    const std::optional<int> shownAtTop = d->topPosition();
+    if (!anyTextCarries(*d->document, {QTextFormat::FontPointSize, QTextFormat::FontPixelSize,
+                                       QTextFormat::FontSizeAdjustment})) {
+        // No character has a size of its own: the default font carries it.
+        QFont font = d->document->defaultFont();
+        font.setPointSize(points);
+        d->edit->setFont(font);
+        if (d->document->defaultFont() != font)
+            d->document->setDefaultFont(font);
+        d->sizeFromDefaultFont = true;
+        d->rtf.reset();
+    } else {
+        // A cursor of its own over the whole text: the shown selection stays.
+        QTextCursor whole(d->document);
+        whole.select(QTextCursor::Document);
+        QTextCharFormat format;
+        format.setFontPointSize(points);
+        d->mergeInto(whole, format);
+    }
+    if (shownAtTop)
+        d->keepAtTop(*shownAtTop);
+}
+
 void RichTextViewer::ExtendSelectionUpTo(const QString &characters, bool forward, bool stopAtThem) {
     const Span span =
         spanFromCaret(d->model().text, SelectionStart(), characters, forward, stopAtThem);
@@ -447,13 +557,20 @@ bool RichTextViewer::LoadRtfFile(const QString &path, int format) {
     return true;
 }
 
-void RichTextViewer::PrintSelection(Printer &printer) {
-    QTextDocument printed;
-    printed.setDefaultFont(d->document->defaultFont());
+Printer::Outcome RichTextViewer::PrintSelection(Printer &printer, bool offerSelection) {
+    const auto printable = [this](const QTextDocumentFragment &fragment) {
+        auto printed = std::make_unique<QTextDocument>();
+        printed->setDefaultFont(d->document->defaultFont());
+        QTextCursor(printed.get()).insertFragment(fragment);
+        copyPictures(*d->document, *printed);
+        return printed;
+    };
+    const std::unique_ptr<QTextDocument> whole = printable(QTextDocumentFragment(d->document));
     const QTextCursor selection = d->selection();
-    QTextCursor(&printed).insertFragment(
-        selection.hasSelection() ? selection.selection() : QTextDocumentFragment(d->document));
-    printer.print(printed);
+    std::unique_ptr<QTextDocument> selected;
+    if (offerSelection && selection.hasSelection())
+        selected = printable(selection.selection());
+    return printer.print(*whole, selected.get());
 }
 
 float RichTextViewer::Left() const {

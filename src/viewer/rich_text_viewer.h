@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -10,8 +12,6 @@ class QMenu;
 class QTextEdit;
 
 namespace pluvarin {
-
-class Printer;
 
 // The rich-text viewer of the main window. It owns a QTextEdit and offers the
 // operations the program needs, in the viewer's own model:
@@ -64,6 +64,18 @@ public:
     // Without kFindNoSelect the match becomes the selection.
     qint32 FindText(const QString &text, qint32 start, qint32 end, qint32 options);
     qint32 FindText(const QString &text, qint32 start, qint32 end);
+    // Last match of text that starts before `before`, made the selection. -1,
+    // leaving the selection alone, when there is none.
+    qint32 FindTextBefore(const QString &text, qint32 before);
+
+    // Scrolls so that the start of the selection stands in the upper third of
+    // the viewer, where the eye looks, rather than on its edge.
+    void ShowSelectionInUpperThird();
+
+    // Gives the whole text the type size (a size of its own overridden, colours
+    // kept) without touching the selection or the caret; the line at the top of
+    // the viewer stays at its top. A size below 1 point changes nothing.
+    void SetWholeTextFontSize(qint16 points);
 
     // Extends the selection from the caret up to, not including, the next of
     // the given characters (forward, stopping at them); to the end of the text
@@ -75,10 +87,12 @@ public:
     // gives a document.
     bool LoadRtfFile(const QString &path, int format = 0);
 
-    // Prints the selection, or the whole note when nothing is selected.
-    void PrintSelection(Printer &printer);
+    // Prints through the printer's dialog: the whole note, or the selection when
+    // offerSelection is set and something is selected. Pictures print too.
+    Printer::Outcome PrintSelection(Printer &printer, bool offerSelection = true);
 
-    // Geometry in twips, relative to the parent widget.
+    // Geometry in twips, relative to the parent widget. A resize keeps the line
+    // at the top of the viewer at its top.
     float Left() const;
     float Top() const;
     float Width() const;
@@ -109,6 +123,8 @@ signals:
     void Click();
     // Raised when Return or Enter is pressed in the viewer; the text is not changed.
     void ReturnPressed();
+    // Ctrl and the mouse wheel: steps larger (positive) or smaller (negative).
+    void ZoomWheel(int steps);
 
 private:
     class Private;

@@ -61,6 +61,13 @@ qint32 findFolded(QStringView haystack, QStringView needle, qint32 start, qint32
     return qint32(haystack.first(limit).indexOf(needle, from, Qt::CaseSensitive));
 }
 
+qint32 findFoldedBefore(QStringView haystack, QStringView needle, qint32 before) {
+    const qsizetype last = std::min<qsizetype>(before, haystack.size()) - 1;
+    if (needle.isEmpty() || last < 0)
+        return -1;
+    return qint32(haystack.lastIndexOf(needle, last, Qt::CaseSensitive));
+}
+
 Span spanFromCaret(QStringView text, qint32 caret, QStringView characters, bool forward,
                    bool stopAtThem) {
     const qint32 length = qint32(text.size());

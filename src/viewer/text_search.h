@@ -17,6 +17,10 @@ QString foldForSearch(QStringView text);
 // or nothing matches.
 qint32 findFolded(QStringView haystack, QStringView needle, qint32 start, qint32 end);
 
+// Last match of needle in haystack (both already folded) that starts before
+// `before` (clamped to the haystack). -1 when needle is empty or nothing matches.
+qint32 findFoldedBefore(QStringView haystack, QStringView needle, qint32 before);
+
 // A span of text as [start, end).
 struct Span {
     qint32 start = 0;

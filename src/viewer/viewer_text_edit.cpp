@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <memory>
 #include <utility>
 
@@ -95,6 +96,25 @@ void ViewerTextEdit::contextMenuEvent(QContextMenuEvent *event) {
         return;
     m_handlers.fillContextMenu(*menu, position);
     menu->exec(event->globalPos());
+}
+
+} // namespace pluvarin
+
+namespace pluvarin {
+
+void ViewerTextEdit::wheelEvent(QWheelEvent *event) {
+    if (!(event->modifiers() & Qt::ControlModifier) || !m_onZoomWheel) {
+        QTextEdit::wheelEvent(event);
+        return;
+    }
+    // One notch is 120 eighths of a degree.
+    constexpr int kNotch = 120;
+    m_wheelAngle += event->angleDelta().y();
+    const int steps = m_wheelAngle / kNotch;
+    m_wheelAngle -= steps * kNotch;
+    if (steps != 0)
+        m_onZoomWheel(steps);
+    event->accept();
 }
 
 } // namespace pluvarin

@@ -28,6 +28,10 @@ public:
     // Whether the point of the viewport lies over a character of a line, not
     // right of a line's end, below the last line or in a margin.
     bool isOverText(QPoint viewportPoint) const;
+    // Ctrl and the wheel give their steps here instead of zooming the text.
+    void setOnZoomWheel(std::function<void(int)> onZoomWheel) {
+        m_onZoomWheel = std::move(onZoomWheel);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -35,9 +39,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     Handlers m_handlers;
+    std::function<void(int)> m_onZoomWheel;
+    // Wheel angle not yet given as a step (touchpads send small angles).
+    int m_wheelAngle = 0;
     bool m_leftPressed = false;
 };
 

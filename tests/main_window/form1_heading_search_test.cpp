@@ -1,5 +1,7 @@
 #include "reading_tools_fixture.h"
 
+#include <functional>
+
 namespace pluvarin::testing {
 namespace {
 
@@ -174,6 +176,69 @@ TEST_F(SearchBox, FindNextWithAnEmptyBoxChangesNothing) {
     press("Command1(5)");
     EXPECT_EQ(viewer->SelectionStart(), 4);
     EXPECT_EQ(viewer->SelectionLength(), 3);
+}
+
+using WhereTheEyeIs = ReadingTools;
+
+// Where the selection's first line stands in the viewer, as a share of its height.
+double shareOfHeight(const RichTextViewer *viewer) {
+    QTextEdit *edit = viewer->findChild<QTextEdit *>();
+    QTextCursor start = edit->textCursor();
+    start.setPosition(start.selectionStart());
+    return double(edit->cursorRect(start).top()) / edit->viewport()->height();
+}
+
+TEST_F(WhereTheEyeIs, AMatchOrAHeadingLandsInTheUpperThirdAndShiftF3GoesBack) {
+    QByteArray note = "1.- Primero\n";
+    for (int line = 0; line < 400; ++line)
+        note += (line % 100 == 50 ? "Aquí está la mitocondria.\n" : "Texto de relleno.\n");
+    note += "2.- Segundo apartado\nFin\n";
+    for (int line = 0; line < 60; ++line)
+        note += "Más texto.\n";
+    startWith({{"largo.txt", note}});
+    open(u"largo.txt"_qs);
+    settle();
+    const QString plain = viewer->PlainText();
+    QList<qint32> matches;
+    for (qsizetype at = plain.indexOf(u"mitocondria"_qs); at >= 0;
+         at = plain.indexOf(u"mitocondria"_qs, at + 1))
+        matches.append(qint32(at));
+    ASSERT_EQ(matches.size(), 4);
+
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        qint32 selectionStart;
+    };
+    const Step steps[] = {
+        {"typed", [&] { QTest::keyClicks(text1, u"mitocondria"_qs); }, matches[0]},
+        {"F3", [&] { QTest::keyClick(text1, Qt::Key_F3); }, matches[1]},
+        {"F3 again", [&] { QTest::keyClick(text1, Qt::Key_F3); }, matches[2]},
+        {"Shift+F3", [&] { QTest::keyClick(text1, Qt::Key_F3, Qt::ShiftModifier); }, matches[1]},
+        {"find next", [&] { press("Command1(5)"); }, matches[2]},
+        {"heading",
+         [&] {
+             press("Command1(0)");
+             chooseWithKeyboard(combo3, 1);
+         },
+         qint32(plain.indexOf(u"2.- Segundo"_qs))},
+    };
+    text1->setFocus();
+    for (const Step &step : steps) {
+        step.act();
+        settle();
+        EXPECT_EQ(viewer->SelectionStart(), step.selectionStart) << step.what;
+        const double share = shareOfHeight(viewer);
+        EXPECT_GT(share, 0.25) << step.what;
+        EXPECT_LT(share, 0.40) << step.what;
+    }
+    // Before the first match there is none: Shift+F3 keeps the first.
+    text1->setFocus();
+    text1->clear();
+    QTest::keyClicks(text1, u"mitocondria"_qs);
+    QTest::keyClick(text1, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(viewer->SelectionStart(), matches[0]);
+    EXPECT_EQ(viewer->SelectionLength(), 11);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "main_window/main_window_layout.h"
 #include "viewer/rich_text_viewer.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
@@ -168,11 +169,17 @@ TEST_F(StartUp, NamesEveryControlForTestsAndScreenReaders) {
     for (const char *button : {"Command7", "Command2", "Command1(0)", "Command1(1)", "Command1(3)",
                                "Command1(4)", "Command1(5)", "Command1(6)"}) {
         auto *b = child<QPushButton>(button);
-        EXPECT_EQ(b->toolTip(), b->accessibleName()) << button;
+        // The tooltip says what the button does and its keys.
+        EXPECT_TRUE(b->toolTip().startsWith(b->accessibleName())) << button;
+        EXPECT_TRUE(b->toolTip().contains(u"Ctrl+"_qs) || b->toolTip().contains(u"F"_qs)) << button;
         EXPECT_TRUE(b->text().isEmpty()) << button;
         EXPECT_EQ(b->size(), QSize(41, 41)) << button;
     }
     EXPECT_EQ(form.findChild<QPushButton *>(QStringLiteral("Command1(2)")), nullptr);
+    EXPECT_EQ(child<QPushButton>("Command1(5)")->toolTip(),
+              "Buscar siguiente (F3; la anterior, Mayús+F3)");
+    EXPECT_EQ(child<QLineEdit>("Text1")->placeholderText(), "Buscar en la nota");
+    EXPECT_EQ(child<QLineEdit>("Text1")->toolTip(), "Buscar en la nota (Ctrl+F)");
 
     for (const char *name : {"Dir1", "Picture1", "Image1", "Label1", "Label2(0)"})
         child<QWidget>(name);
@@ -288,6 +295,24 @@ TEST_F(StartUp, AFileNameWiderThanTheListShowsWholeAsItsTooltip) {
     EXPECT_EQ(file1->item(1)->toolTip(), QString());
 }
 
+TEST_F(StartUp, AChoosersTooltipHoldsItsWholeTextAndItsListOpensWideEnough) {
+    const QString longTopic = u"Tema 3: La Península Ibérica en la Edad Media y el Renacimiento"_qs;
+    tree.addFile(u"Resumenes/Historia/"_qs + longTopic + u"/x.txt"_qs);
+    startForm().show();
+    auto *combo2 = child<QComboBox>("Combo2");
+    EXPECT_EQ(combo2->toolTip(), "Tema: Tema 1");
+    EXPECT_EQ(child<QComboBox>("Combo1")->toolTip(), "Asignatura: Historia");
+    chooseWithKeyboard(combo2, 2);
+    ASSERT_EQ(combo2->currentText(), longTopic);
+    EXPECT_EQ(combo2->toolTip(), u"Tema: "_qs + longTopic);
+    // Far wider than the box, the entry still shows whole in the open list.
+    const int entryWidth = combo2->view()->sizeHintForColumn(0);
+    ASSERT_GT(entryWidth, combo2->width());
+    combo2->showPopup();
+    EXPECT_GE(combo2->view()->viewport()->width(), entryWidth);
+    combo2->hidePopup();
+}
+
 TEST_F(StartUp, TheAboutPanelShowsTheProgramAndItsVersion) {
     makeForm();
     EXPECT_EQ(child<QLabel>("Label3(0)")->text(), "Pluvarin");
@@ -334,7 +359,7 @@ TEST_F(StartUp, TilesTheWindowBackWithTheTilePicture) {
     EXPECT_TRUE(near(shot.pixelColor(5, shot.height() - 5), QColor(20, 120, 60)));
 }
 
-TEST_F(StartUp, WhereNoTileLiesTheWindowShowsItsBackColour) {
+TEST_F(StartUp, BeforeStartUpTheBackIsItsColourAndAfterItTheTilesFollowTheWindow) {
     tree.addFile(QStringLiteral("cuadros.jpg"), jpegOfColour(QSize(32, 24), QColor(20, 120, 60)));
     Form1 &form = makeForm();
     const QColor back(0xFF, 0xC0, 0xFF);
@@ -342,10 +367,10 @@ TEST_F(StartUp, WhereNoTileLiesTheWindowShowsItsBackColour) {
     EXPECT_EQ(form.grab().toImage().pixelColor(680, 470), back);
 
     ASSERT_FALSE(form.Form_Load().has_value());
-    // A window grown past the tiled surface shows the back colour beyond it.
+    // A window grown past the tiled surface is tiled to its new edges.
     form.resize(form.width() + 50, form.height() + 50);
     const QImage shot = form.grab().toImage();
-    EXPECT_EQ(shot.pixelColor(shot.width() - 5, shot.height() - 5), back);
+    EXPECT_TRUE(near(shot.pixelColor(shot.width() - 5, shot.height() - 5), QColor(20, 120, 60)));
     EXPECT_TRUE(near(shot.pixelColor(5, shot.height() - 60), QColor(20, 120, 60)));
 }
 

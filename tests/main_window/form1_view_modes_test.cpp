@@ -19,9 +19,11 @@ TEST_F(ViewModes, ThreePressesStackThenPlaceSideBySideThenReturnToOneViewer) {
     const ControlTwips secondAtStart = twipsOf(second);
     ASSERT_EQ(full.Height, state.ViewerHeight);
     ASSERT_EQ(full.Width, state.ViewerWidth);
+    ASSERT_EQ(full, (ControlTwips{2400, 790, 16600, 13870}));
 
-    const float half = float(halve(state.ViewerHeight));
-    const float halfWidth = float(state.ViewerWidth / 2);
+    // Half of 13870 and of 16600.
+    const float half = 6935;
+    const float halfWidth = 8300;
     struct Expected {
         quint8 mode;
         ControlTwips first;
@@ -111,7 +113,7 @@ TEST_F(ViewModes, ANoteRemovedSinceItWasLoadedLeavesTheSecondViewerAsItWas) {
         press("Command2");
         press("Command2");
         EXPECT_TRUE(second->isVisible()) << removed;
-        EXPECT_EQ(twipsOf(second).Height, float(halve(form().state().ViewerHeight)) - 100);
+        EXPECT_EQ(twipsOf(second).Height, 6935 - 100);
         EXPECT_EQ(second->PlainText(), "Primera nota") << removed;
     }
 }

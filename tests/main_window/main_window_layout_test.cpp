@@ -107,19 +107,80 @@ TEST(LayoutMainWindow, AnOddLeftoverPutsTheAboutPanelOneTwipNearerTheTopLeft) {
     EXPECT_EQ(laidOut(19200.5F, 15360).controls.Frame1.Left, 1800 + 6002 + 1);
 }
 
-TEST(LayoutMainWindow, RecordsTheViewerWidthRoundedHalfToEvenAndHeldAt32767) {
+TEST(LayoutMainWindow, RecordsTheViewerWidthRoundedHalfToEvenWhateverTheScreen) {
     struct Case {
         float screenWidth;
-        qint16 viewerWidth;
+        qint32 viewerWidth;
     };
-    // The viewer is the screen less 2600 twips.
+    // The viewer is the screen less 2600 twips; a screen 2560 pixels wide gives it
+    // more than 32767 twips, and the record holds all of them.
     for (const Case c :
          {Case{19200, 16600}, Case{19200.5F, 16600}, Case{19201.5F, 16602}, Case{19201.25F, 16601},
-          Case{35367, 32767}, Case{35368, 32767}, Case{60000, 32767}}) {
+          Case{35367, 32767}, Case{35368, 32768}, Case{38400, 35800}, Case{60000, 57400}}) {
         const MainWindowLayout layout = laidOut(c.screenWidth, 15360);
         EXPECT_EQ(layout.viewer.ViewerWidth, c.viewerWidth) << c.screenWidth;
         EXPECT_EQ(layout.controls.RichTextBox1.Width, c.screenWidth - 2600) << c.screenWidth;
     }
+}
+
+TEST(LayoutArea, IsTheWindowsInnerSizeNoLargerThanTheScreen) {
+    struct Case {
+        const char *name;
+        QSizeF inner;
+        QSizeF area;
+    };
+    const QSizeF screen(20490, 11520); // 1366 by 768 pixels
+    const Case cases[] = {
+        // Shown maximized with no window manager: the window is larger than the screen.
+        {"larger than the screen", {20490 + 195, 11520 + 195}, screen},
+        {"as large as the screen", screen, screen},
+        // A window manager takes a title bar of 22 pixels and a panel of 30.
+        {"maximized under a window manager", {20490, 11520 - 52 * 15}, {20490, 11520 - 52 * 15}},
+        {"not maximized", {15000, 9300}, {15000, 9300}},
+        {"wider than the screen, less high", {25000, 9000}, {20490, 9000}},
+        {"odd", {12345, 7777}, {12345, 7777}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(layoutArea(c.inner, screen), c.area) << c.name;
+}
+
+TEST(LayoutMainWindow, InAnyAreaEveryControlLiesInsideIt) {
+    const QSizeF least = minimumInnerSize(designGeometry(kCombo), 300, 30);
+    for (const QSizeF area : {least, QSizeF(15000, 9300), QSizeF(20490, 10740),
+                              QSizeF(28800, 15750), QSizeF(12346.5, 8001)}) {
+        const MainWindowGeometry g = laidOut(float(area.width()), float(area.height())).controls;
+        const auto inside = [&](const ControlTwips &c) {
+            return c.Left >= 0 && c.Top >= 0 && c.Left + c.Width <= area.width() &&
+                   c.Top + c.Height <= area.height() && c.Width > 0 && c.Height > 0;
+        };
+        for (const ControlTwips &c : {g.Image1, g.Command1_6, g.Combo1, g.Combo2, g.Combo3, g.File1,
+                                      g.RichTextBox1, g.RichTextBox2, g.Frame1})
+            EXPECT_TRUE(inside(c)) << area.width() << " x " << area.height() << ": " << c.Left
+                                   << ", " << c.Top << ", " << c.Width << ", " << c.Height;
+        // The viewer's edges follow the area: 700 in from its right, 700 up from its bottom.
+        EXPECT_EQ(g.RichTextBox1.Left + g.RichTextBox1.Width, area.width() - 200);
+        EXPECT_EQ(g.RichTextBox1.Top + g.RichTextBox1.Height, area.height() - 700);
+        EXPECT_EQ(g.Combo3.Top, area.height() - 450);
+        EXPECT_EQ(g.File1.Top + g.File1.Height, g.Combo3.Top - 25);
+    }
+}
+
+TEST(MinimumInnerSize, KeepsTheToolbarWithRoomForTwoMoreButtonsAndFiveFileRows) {
+    const MainWindowGeometry design = designGeometry(kCombo);
+    // The last button ends at 9495; two more 615-twip buttons and 100 to spare.
+    // The About panel (4575 high) fits the backdrop from 640 with 100 to spare
+    // above the 550 at the bottom; five rows of 300 need less.
+    EXPECT_EQ(minimumInnerSize(design, 300, 30), QSizeF(9495 + 1230 + 100, 640 + 4575 + 650));
+    // Rows of 1000 twips: the file list from 780, five rows and its frame, then
+    // 25 to the heading index, which is 450 above the bottom.
+    EXPECT_EQ(minimumInnerSize(design, 1000, 30), QSizeF(10825, 780 + 5000 + 30 + 25 + 450));
+
+    const QSizeF least = minimumInnerSize(design, 300, 30);
+    const MainWindowGeometry g = laidOut(float(least.width()), float(least.height())).controls;
+    EXPECT_GE(g.File1.Height, 5 * 300 + 30);
+    EXPECT_LE(g.Command1_6.Left + g.Command1_6.Width + 2 * 615, g.Image1.Left + g.Image1.Width);
+    EXPECT_GE(g.Frame1.Top, g.Image1.Top);
+    EXPECT_LE(g.Frame1.Top + g.Frame1.Height, g.Image1.Top + g.Image1.Height);
 }
 
 TEST(LayoutMainWindow, UsesTheComboHeightItIsGiven) {

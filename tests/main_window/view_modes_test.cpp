@@ -16,7 +16,7 @@ TEST(ViewModes, PlaceTheViewersInTwips) {
         const char *name;
         quint8 mode;
         float viewerHeight;
-        qint16 viewerWidth;
+        qint32 viewerWidth;
         ControlTwips first;
         ControlTwips second;
         std::optional<bool> secondVisible;
@@ -77,6 +77,23 @@ TEST(ViewModes, PlaceTheViewersInTwips) {
          false},
         // Single: the first viewer at full size, the second left where it was.
         {"single", kSingleView, 601.5F, 901, {2400, 790, 901, 601.5F}, second, false, false},
+        // A screen 2560 pixels wide: the full width is wider than 32767 twips.
+        {"single, 2560 pixels",
+         kSingleView,
+         13870,
+         35800,
+         {2400, 790, 35800, 13870},
+         second,
+         false,
+         false},
+        {"side by side, 2560 pixels",
+         kSideBySideView,
+         13870,
+         35800,
+         {2400, 790, 17800, 13870},
+         ControlTwips{2400 + 18000, 790, 17800, 13870},
+         std::nullopt,
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

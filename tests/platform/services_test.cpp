@@ -8,8 +8,10 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMessageBox>
-#include <QPrinterInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
@@ -46,6 +48,22 @@ TEST(QtQuestions, AnswersWhatTheUserClicks) {
         });
         EXPECT_EQ(questions.askYesNo(u"¿Seguro?"_qs), expected);
     }
+}
+
+TEST(QtQuestions, TellsInABoxWithOneButtonThatEscapeCloses) {
+    QtQuestions questions;
+    QString shown;
+    int buttons = 0;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        buttons = int(box->buttons().size());
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    questions.tell(u"No se ha podido imprimir el resumen."_qs);
+    EXPECT_EQ(shown, "No se ha podido imprimir el resumen.");
+    EXPECT_EQ(buttons, 1);
 }
 
 // A window that, like the main window, asks before closing unless the program is quitting.
@@ -125,15 +143,94 @@ TEST(QtSoundPlayer, LoadsItsModuleOnlyForAnExistingFileAndSurvivesAnyFile) {
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
 }
 
-TEST(QtPrinter, WithoutAPrinterPrintsNothingAndShowsNothing) {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this machine has a default printer; the test would print on it";
-    QTextDocument document(u"Fotosíntesis"_qs);
+// The print dialog opens over the window; Escape closes it and nothing is
+// printed. It offers the selection only when there is one, and then chooses it.
+TEST(QtPrinter, TheDialogOffersTheSelectionOnlyWhenThereIsOneAndEscapePrintsNothing) {
+    const QTextDocument whole(u"Fotosíntesis y respiración"_qs);
+    const QTextDocument selection(u"Fotosíntesis"_qs);
     QtPrinter printer(QStringLiteral(PLUVARIN_PROGRAM_DIR));
-    printer.print(document);
+    for (const QTextDocument *selected :
+         {&selection, static_cast<const QTextDocument *>(nullptr)}) {
+        SCOPED_TRACE(selected != nullptr ? "with a selection" : "without a selection");
+        bool seen = false;
+        bool offersSelection = false;
+        bool selectionChosen = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            seen = true;
+            offersSelection = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+            selectionChosen = dialog->printer()->printRange() == QPrinter::Selection;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(printer.print(whole, selected), Printer::Outcome::Cancelled);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(offersSelection, selected != nullptr);
+        EXPECT_EQ(selectionChosen, selected != nullptr);
+    }
     EXPECT_TRUE(printer.hasPrintModule());
-    QCoreApplication::processEvents();
+    runEventLoopBriefly();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+}
+
+// The desktop's tools as small scripts, alone on PATH: xdg-mime answers the
+// given program (or nothing), xdg-open writes the path it was given beside itself.
+class DesktopTools {
+public:
+    DesktopTools(bool withLauncher, const QByteArray &registeredProgram) {
+        if (withLauncher)
+            write(u"xdg-open"_qs, "#!/bin/sh\nprintf '%s' \"$1\" > \"${0%/*}/opened\"\n");
+        write(u"xdg-mime"_qs, "#!/bin/sh\nprintf '" + registeredProgram + "'\n");
+        m_path = qgetenv("PATH");
+        qputenv("PATH", m_tools.root().toLocal8Bit());
+    }
+    ~DesktopTools() { qputenv("PATH", m_path); }
+    Q_DISABLE_COPY_MOVE(DesktopTools)
+
+    // What xdg-open was given, waiting up to the given time for it to run.
+    QString opened(int milliseconds = 5000) const {
+        for (int waited = 0; waited < milliseconds && !QFile::exists(m_tools.path(u"opened"_qs));
+             waited += 50)
+            QTest::qWait(50);
+        QFile file(m_tools.path(u"opened"_qs));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    void write(const QString &name, const QByteArray &script) {
+        m_tools.addFile(name, script);
+        QFile::setPermissions(m_tools.path(name), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    testing::TempTree m_tools;
+    QByteArray m_path;
+};
+
+TEST(QtOutsideEditor, OpensTheNoteOnlyWhenAProgramIsRegisteredForItsType) {
+    testing::TempTree notes;
+    notes.addFile(u"Tema 1/nota.txt"_qs, "Texto");
+    const QString note = notes.path(u"Tema 1/nota.txt"_qs);
+    QtOutsideEditor editor;
+    {
+        SCOPED_TRACE("no program registered");
+        DesktopTools tools(true, "");
+        const std::optional<OutsideEditor::NoProgram> none =
+            editor.open(OutsideEditor::Kind::PlainText, note);
+        ASSERT_TRUE(none.has_value());
+        EXPECT_TRUE(none->fileType.contains(u"text/plain"_qs)) << none->fileType.toStdString();
+        EXPECT_TRUE(tools.opened(500).isEmpty());
+    }
+    {
+        SCOPED_TRACE("no launcher");
+        DesktopTools tools(false, "org.example.Editor.desktop");
+        EXPECT_TRUE(editor.open(OutsideEditor::Kind::PlainText, note).has_value());
+    }
+    {
+        SCOPED_TRACE("a program registered");
+        DesktopTools tools(true, "org.example.Editor.desktop");
+        EXPECT_FALSE(editor.open(OutsideEditor::Kind::PlainText, note).has_value());
+        EXPECT_EQ(tools.opened(), note);
+    }
 }
 
 // A folder holding the modules of both services as one file, copied under their names.
@@ -179,8 +276,8 @@ TEST(ProgramModules, AModuleThatIsMissingBrokenOrFromAnotherBuildIsReportedAndNo
         player.play(kRecording);
         player.play(kRecording); // tried once: one line for the whole run
         QtPrinter printer(folder.root());
-        printer.print(document);
-        printer.print(document);
+        EXPECT_EQ(printer.print(document, nullptr), Printer::Outcome::Failed);
+        printer.print(document, nullptr);
         const QStringList lines = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr())
                                       .split(u'\n', Qt::SkipEmptyParts);
 

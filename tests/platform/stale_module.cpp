@@ -15,6 +15,7 @@ extern "C" Q_DECL_EXPORT void *pluvarin_make_sound_effect_player() {
     return nullptr;
 }
 
-extern "C" Q_DECL_EXPORT void pluvarin_print_on_default_printer(const void *) {
+extern "C" Q_DECL_EXPORT int pluvarin_print_with_dialog(const void *, const void *, void *) {
     markUsed();
+    return 0;
 }
