@@ -28,5 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PLUVARIN_MAINTAINER}")
 # plug-in, Qt's own Spanish texts, and the Arial-compatible fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n, fonts-liberation2")
+# Without them a clicked word is looked up as written, with no base forms or synonyms.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-es, mythes-es")
 
 include(CPack)
