@@ -3,12 +3,14 @@
 #include "main_window/chooser.h"
 #include "main_window/main_window_layout.h"
 #include "shared/note_kind.h"
+#include "word_forms/word_forms.h"
 
 #include <QPixmap>
 #include <QSizeF>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +30,8 @@ class ImageBox;
 class PictureBox;
 class PopupWindows;
 class RichTextViewer;
+class WordFormsLoader;
+struct MediaPresence;
 struct Module1;
 struct Services;
 
@@ -82,6 +86,13 @@ public:
     // Word look-up: the pop-up windows it shows, made on the first look-up that
     // needs one; tests and benchmarks put a recording double in their place.
     void SetPopupWindows(std::unique_ptr<PopupWindows> popups);
+
+    // Where the look-up finds the dictionary and the thesaurus, when not in the
+    // default folders. Set before the first look-up.
+    void setWordFormsFolders(const WordFormsFolders &folders) { m_wordFormsFolders = folders; }
+    // The dictionary and thesaurus of the look-up, loaded on their own thread
+    // from the first look-up on; tests and benchmarks wait for them here.
+    WordFormsLoader &wordForms();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -142,7 +153,12 @@ private:
 
     // Word look-up.
     void RichTextBox1_Click();
-    bool IsMediaPresent(const QString &path, QLatin1String extension);
+    // Looks the word up: its own media, or those of its first base form that
+    // has any, or else its synonyms in the encyclopedia window.
+    void lookUpWord(const QString &word);
+    bool showSynonyms(const QString &word, const std::function<QStringList()> &stemsOf);
+    MediaPresence mediaPresenceOf(const QString &form);
+    bool IsMediaPresent(const QString &form, const QString &path, QLatin1String extension);
     PopupWindows &popupWindows();
 
     const QString m_programFolder;
@@ -180,6 +196,8 @@ private:
     std::unique_ptr<PopupWindows> m_popups;
     // Keeps each media folder's listing, so a click does not list a folder again.
     std::unique_ptr<DirectoryQuery> m_mediaQuery;
+    WordFormsFolders m_wordFormsFolders = defaultWordFormsFolders(m_programFolder);
+    std::unique_ptr<WordFormsLoader> m_wordForms;
 };
 
 } // namespace pluvarin

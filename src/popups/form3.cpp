@@ -6,8 +6,11 @@
 #include "shared/text_decoding.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
 
 namespace pluvarin {
 
@@ -24,6 +27,23 @@ QString withLineFeeds(QString text) {
     return text;
 }
 
+// A link that looks the form up.
+QString formLink(const QString &form) {
+    return QStringLiteral("<a href=\"%1\">%2</a>")
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(form)), form.toHtmlEscaped());
+}
+
+QString formLinks(const QStringList &forms) {
+    QStringList links;
+    for (const QString &form : forms)
+        links.append(formLink(form));
+    return links.join(QLatin1String(", "));
+}
+
+QString synonymsHeading(const QString &form) {
+    return QStringLiteral("Sinónimos de «%1»").arg(form);
+}
+
 } // namespace
 
 Form3::Form3(const QString &programFolder, const Module1 &module1,
@@ -35,6 +55,22 @@ Form3::Form3(const QString &programFolder, const Module1 &module1,
     , m_anchor(std::move(anchor)) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
+
+    // Over the entry: which form it belongs to; or, where there is no entry, the synonyms.
+    m_label1 = new QLabel(this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setTextFormat(Qt::RichText);
+    m_label1->setWordWrap(true);
+    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label1->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_label1->setContentsMargins(4, 2, 4, 2);
+    QFont labelFont(QStringLiteral("Arial"));
+    labelFont.setPointSize(10);
+    m_label1->setFont(labelFont);
+    m_label1->hide();
+    // Queued: the look-up it starts rewrites this label.
+    connect(m_label1, &QLabel::linkActivated, this, &Form3::Label1_LinkActivated,
+            Qt::QueuedConnection);
 
     m_text1 = new QPlainTextEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
@@ -68,6 +104,8 @@ void Form3::Form_Load() {
 
 void Form3::LoadEncyclopediaEntry() {
     setWindowTitle(m_module1.LookupWord);
+    if (showWordForms())
+        return;
     // A missing, unreadable or oversized entry leaves the text as it was. The
     // entry already shown, from the same unchanged file and not typed over, stays.
     const std::optional<MediaFileStamp> stamp =
@@ -80,6 +118,39 @@ void Form3::LoadEncyclopediaEntry() {
         m_text1->document()->setModified(false);
         m_shown = stamp;
     }
+}
+
+bool Form3::showWordForms() {
+    const LookupForms &forms = m_module1.Forms;
+    const bool synonyms = !forms.SynonymsOf.isEmpty();
+    const bool baseForm =
+        !synonyms && !forms.ClickedWord.isEmpty() && forms.ClickedWord != m_module1.LookupWord;
+    if (synonyms) {
+        setWindowTitle(synonymsHeading(forms.SynonymsOf));
+        QStringList lines{
+            QStringLiteral("<b>%1</b>").arg(synonymsHeading(forms.SynonymsOf).toHtmlEscaped())};
+        for (const QStringList &meaning : forms.Synonyms)
+            lines.append(formLinks(meaning));
+        m_label1->setText(lines.join(QLatin1String("<br>")));
+        m_label1->setAccessibleName(QStringLiteral("Sinónimos"));
+    } else if (baseForm) {
+        QString text = QStringLiteral("%1 → %2").arg(forms.ClickedWord.toHtmlEscaped(),
+                                                     m_module1.LookupWord.toHtmlEscaped());
+        if (!forms.AlsoForms.isEmpty())
+            text += QStringLiteral("<br>También: ") + formLinks(forms.AlsoForms);
+        m_label1->setText(text);
+        m_label1->setAccessibleName(QStringLiteral("Forma de la palabra"));
+    }
+    m_label1->setVisible(synonyms || baseForm);
+    m_text1->setVisible(!synonyms);
+    setFocusProxy(synonyms ? static_cast<QWidget *>(m_label1) : m_text1);
+    Form_Resize();
+    return synonyms;
+}
+
+void Form3::Label1_LinkActivated(const QString &link) {
+    if (m_lookUpForm)
+        m_lookUpForm(QUrl::fromPercentEncoding(link.toUtf8()));
 }
 
 void Form3::placeBesideViewer() {
@@ -112,7 +183,17 @@ void Form3::resizeEvent(QResizeEvent *event) {
 }
 
 void Form3::Form_Resize() {
-    m_text1->setGeometry(rect());
+    if (!m_label1->isVisibleTo(this)) {
+        m_text1->setGeometry(rect());
+        return;
+    }
+    if (!m_text1->isVisibleTo(this)) {
+        m_label1->setGeometry(rect());
+        return;
+    }
+    const int lineHeight = std::min(m_label1->heightForWidth(width()), height() / 2);
+    m_label1->setGeometry(0, 0, width(), lineHeight);
+    m_text1->setGeometry(0, lineHeight, width(), height() - lineHeight);
 }
 
 } // namespace pluvarin

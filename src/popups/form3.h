@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace pluvarin {
@@ -44,6 +45,11 @@ public:
     // Runs whenever the window becomes the active window.
     void Form_Activate();
 
+    // What a link to another form of the word does: looks that form up.
+    void setFormLookUp(std::function<void(const QString &form)> lookUp) {
+        m_lookUpForm = std::move(lookUp);
+    }
+
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -51,6 +57,10 @@ protected:
 private:
     void Form_Resize();
     void placeBesideViewer();
+    // The line over the entry when it is a base form's, or the synonyms in
+    // place of the entry; false when the window shows a plain entry.
+    bool showWordForms();
+    void Label1_LinkActivated(const QString &link);
 
     const QString m_encyclopediaFolder;
     const Module1 &m_module1;
@@ -62,6 +72,9 @@ private:
     int m_placedOuterWidth = 0;
     bool m_placeAgainOnActivate = false;
 
+    std::function<void(const QString &)> m_lookUpForm;
+
+    QLabel *m_label1 = nullptr;
     QPlainTextEdit *m_text1 = nullptr;
 };
 

@@ -25,10 +25,12 @@ template<typename Form> bool isOpen(const std::unique_ptr<Form> &form) {
 } // namespace
 
 LookupPopupWindows::LookupPopupWindows(const QString &programFolder, const Module1 &module1,
-                                       std::function<Form3Anchor()> anchor)
+                                       std::function<Form3Anchor()> anchor,
+                                       std::function<void(const QString &)> lookUpForm)
     : m_programFolder(programFolder)
     , m_module1(module1)
-    , m_anchor(std::move(anchor)) {}
+    , m_anchor(std::move(anchor))
+    , m_lookUpForm(std::move(lookUpForm)) {}
 
 LookupPopupWindows::~LookupPopupWindows() = default;
 
@@ -36,6 +38,7 @@ void LookupPopupWindows::ShowEncyclopediaWindow() {
     if (!isOpen(m_form3)) {
         m_form3.reset();
         m_form3 = std::make_unique<Form3>(m_programFolder, m_module1, m_anchor);
+        m_form3->setFormLookUp(m_lookUpForm);
         m_form3->Form_Load();
     }
     bringToFrontAndActivate(*m_form3);

@@ -28,8 +28,10 @@ class LookupPopupWindows final : public PopupWindows {
     Q_DISABLE_COPY_MOVE(LookupPopupWindows)
 
 public:
+    // A link to another form of the word in the encyclopedia window runs lookUpForm.
     LookupPopupWindows(const QString &programFolder, const Module1 &module1,
-                       std::function<Form3Anchor()> anchor);
+                       std::function<Form3Anchor()> anchor,
+                       std::function<void(const QString &)> lookUpForm = {});
     ~LookupPopupWindows() override;
 
     void ShowEncyclopediaWindow() override;
@@ -43,6 +45,7 @@ private:
     const QString m_programFolder;
     const Module1 &m_module1;
     const std::function<Form3Anchor()> m_anchor;
+    const std::function<void(const QString &)> m_lookUpForm;
     std::unique_ptr<Form3> m_form3;
     std::unique_ptr<Form4> m_form4;
 };

@@ -2,11 +2,12 @@
 
 namespace pluvarin {
 
-FormChoice chooseMediaForm(const QString &word, const QStringList &stems,
+FormChoice chooseMediaForm(const QString &word, const std::function<QStringList()> &stemsOf,
                            const std::function<MediaPresence(const QString &)> &presenceOf) {
     const MediaPresence own = presenceOf(word);
     if (own.any())
         return {word, own, false, {}};
+    const QStringList stems = stemsOf();
     for (qsizetype i = 0; i < stems.size(); ++i) {
         const MediaPresence media = presenceOf(stems[i]);
         if (!media.any())

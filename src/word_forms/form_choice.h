@@ -30,10 +30,10 @@ struct FormChoice {
     QStringList otherFormsWithEntry;
 };
 
-// The word when it has any medium of its own (its stems are then not looked
-// at); otherwise the first of its stems, in the order given, with any medium;
-// otherwise the word with nothing present.
-FormChoice chooseMediaForm(const QString &word, const QStringList &stems,
+// The word when it has any medium of its own (its stems are then not even
+// asked for); otherwise the first of its stems, in the order given, with any
+// medium; otherwise the word with nothing present.
+FormChoice chooseMediaForm(const QString &word, const std::function<QStringList()> &stemsOf,
                            const std::function<MediaPresence(const QString &)> &presenceOf);
 
 // The synonyms shown where no form has an entry: those of the word, or when

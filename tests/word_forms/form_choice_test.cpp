@@ -134,7 +134,13 @@ TEST_F(FormChoiceTable, TheWordFirstThenTheFirstStemWithAnyMediumForAllThree) {
     };
     for (const ChoiceCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const FormChoice choice = chooseMediaForm(c.word, forms->stems(c.word), presenceOf);
+        bool stemsAsked = false;
+        const auto stemsOf = [&] {
+            stemsAsked = true;
+            return forms->stems(c.word);
+        };
+        const FormChoice choice = chooseMediaForm(c.word, stemsOf, presenceOf);
+        EXPECT_EQ(stemsAsked, c.isStem || !c.media.any());
         EXPECT_EQ(choice.form, c.form);
         EXPECT_EQ(choice.isStem, c.isStem);
         EXPECT_EQ(choice.media, c.media);
