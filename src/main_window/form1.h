@@ -155,7 +155,7 @@ private:
     void RichTextBox1_Click();
     // Looks the word up: its own media, or those of its first base form that
     // has any, or else its synonyms in the encyclopedia window.
-    void lookUpWord(const QString &word);
+    void lookUpWord(QString word);
     bool showSynonyms(const QString &word, const std::function<QStringList()> &stemsOf);
     MediaPresence mediaPresenceOf(const QString &form);
     bool IsMediaPresent(const QString &form, const QString &path, QLatin1String extension);

@@ -28,7 +28,8 @@ void Form1::RichTextBox1_Click() {
     lookUpWord(m_module1.LookupWord);
 }
 
-void Form1::lookUpWord(const QString &word) {
+// The word is taken by value: the caller's may be the look-up value this rewrites.
+void Form1::lookUpWord(QString word) {
     // The first look-up starts loading; until loaded, words are looked up as written.
     WordFormsLoader &loader = wordForms();
     loader.start();
