@@ -32,9 +32,11 @@ protected:
 
     // The presence test of the look-up: the directory query's stored name is
     // the form with the extension, letter case ignored.
-    static MediaPresence presenceOf(const QString &form) {
+    static MediaPresence presenceOf(const QString &form) { return presenceIn(tree->root(), form); }
+
+    static MediaPresence presenceIn(const QString &programFolder, const QString &form) {
         static DirectoryQuery query;
-        const MediaPaths paths = mediaPathsFor(tree->root(), form);
+        const MediaPaths paths = mediaPathsFor(programFolder, form);
         const auto present = [&](const QString &path, QLatin1String extension) {
             const QString stored = query.firstMatchingFile(path);
             return !stored.isEmpty() && stored.toUpper() == (form + extension).toUpper();
@@ -145,6 +147,27 @@ TEST_F(FormChoiceTable, TheWordFirstThenTheFirstStemWithAnyMediumForAllThree) {
         EXPECT_EQ(choice.isStem, c.isStem);
         EXPECT_EQ(choice.media, c.media);
         EXPECT_EQ(choice.otherFormsWithEntry, c.otherFormsWithEntry);
+    }
+}
+
+// Words as the demo notes write them, and the base form whose demo media they show.
+TEST_F(FormChoiceTable, InflectedWordsOfTheDemoNotesFindTheirBaseForm) {
+    const QString demo = QStringLiteral(PLUVARIN_SOURCE_DIR "/data");
+    const char *const cases[][2] = {
+        {"calzadas", "calzada"},    {"templos", "templo"},         {"gladiadores", "gladiador"},
+        {"esclavos", "esclavo"},    {"emperadores", "emperador"},  {"conquistó", "conquistar"},
+        {"gobernaban", "gobernar"}, {"construyeron", "construir"}, {"Volcanes", "volcán"},
+        {"raíces", "raíz"},         {"células", "célula"},         {"sílabas", "sílaba"},
+    };
+    for (const auto &[word, base] : cases) {
+        SCOPED_TRACE(word);
+        const QString clicked = QString::fromUtf8(word);
+        const FormChoice choice = chooseMediaForm(
+            clicked, [&] { return forms->stems(clicked); },
+            [&](const QString &form) { return presenceIn(demo, form); });
+        EXPECT_EQ(choice.form, QString::fromUtf8(base));
+        EXPECT_TRUE(choice.isStem);
+        EXPECT_TRUE(choice.media.entry);
     }
 }
 
