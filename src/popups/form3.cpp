@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
@@ -25,19 +26,6 @@ QString withLineFeeds(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     return text;
-}
-
-// A link that looks the form up.
-QString formLink(const QString &form) {
-    return QStringLiteral("<a href=\"%1\">%2</a>")
-        .arg(QString::fromLatin1(QUrl::toPercentEncoding(form)), form.toHtmlEscaped());
-}
-
-QString formLinks(const QStringList &forms) {
-    QStringList links;
-    for (const QString &form : forms)
-        links.append(formLink(form));
-    return links.join(QLatin1String(", "));
 }
 
 QString synonymsHeading(const QString &form) {
@@ -59,6 +47,7 @@ Form3::Form3(const QString &programFolder, const Module1 &module1,
     // Over the entry: which form it belongs to; or, where there is no entry, the synonyms.
     m_label1 = new QLabel(this);
     m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setAccessibleName(QStringLiteral("Forma de la palabra"));
     m_label1->setTextFormat(Qt::RichText);
     m_label1->setWordWrap(true);
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -68,8 +57,21 @@ Form3::Form3(const QString &programFolder, const Module1 &module1,
     labelFont.setPointSize(10);
     m_label1->setFont(labelFont);
     m_label1->hide();
-    // Queued: the look-up it starts rewrites this label.
+    // Queued: the look-up it starts rewrites the link's own text.
     connect(m_label1, &QLabel::linkActivated, this, &Form3::Label1_LinkActivated,
+            Qt::QueuedConnection);
+
+    // In place of the entry where there is none: the synonyms, scrolled when long.
+    m_text2 = new QTextBrowser(this);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setAccessibleName(QStringLiteral("Sinónimos"));
+    m_text2->setOpenLinks(false);
+    m_text2->setFrameShape(QFrame::NoFrame);
+    QFont synonymsFont(QStringLiteral("Arial"));
+    synonymsFont.setPointSize(11);
+    m_text2->setFont(synonymsFont);
+    m_text2->hide();
+    connect(m_text2, &QTextBrowser::anchorClicked, this, &Form3::Text2_AnchorClicked,
             Qt::QueuedConnection);
 
     m_text1 = new QPlainTextEdit(this);
@@ -125,32 +127,55 @@ bool Form3::showWordForms() {
     const bool synonyms = !forms.SynonymsOf.isEmpty();
     const bool baseForm =
         !synonyms && !forms.ClickedWord.isEmpty() && forms.ClickedWord != m_module1.LookupWord;
+    m_linkedForms.clear();
     if (synonyms) {
-        setWindowTitle(synonymsHeading(forms.SynonymsOf));
-        QStringList lines{
-            QStringLiteral("<b>%1</b>").arg(synonymsHeading(forms.SynonymsOf).toHtmlEscaped())};
+        const QString heading = synonymsHeading(forms.SynonymsOf);
+        setWindowTitle(heading);
+        QString html = QStringLiteral("<p><b>%1</b></p>").arg(heading.toHtmlEscaped());
         for (const QStringList &meaning : forms.Synonyms)
-            lines.append(formLinks(meaning));
-        m_label1->setText(lines.join(QLatin1String("<br>")));
-        m_label1->setAccessibleName(QStringLiteral("Sinónimos"));
+            html += QStringLiteral("<p>• %1</p>").arg(linksTo(meaning));
+        m_text2->setHtml(html);
     } else if (baseForm) {
         QString text = QStringLiteral("%1 → %2").arg(forms.ClickedWord.toHtmlEscaped(),
                                                      m_module1.LookupWord.toHtmlEscaped());
         if (!forms.AlsoForms.isEmpty())
-            text += QStringLiteral("<br>También: ") + formLinks(forms.AlsoForms);
+            text += QStringLiteral("<br>También: ") + linksTo(forms.AlsoForms);
         m_label1->setText(text);
-        m_label1->setAccessibleName(QStringLiteral("Forma de la palabra"));
     }
-    m_label1->setVisible(synonyms || baseForm);
+    m_label1->setVisible(baseForm);
+    m_text2->setVisible(synonyms);
     m_text1->setVisible(!synonyms);
-    setFocusProxy(synonyms ? static_cast<QWidget *>(m_label1) : m_text1);
+    setFocusProxy(synonyms ? static_cast<QWidget *>(m_text2) : m_text1);
     Form_Resize();
     return synonyms;
 }
 
+// Each link names its form by its place in the list, so no text of a form
+// needs to survive being a link target.
+QString Form3::linksTo(const QStringList &forms) {
+    QStringList links;
+    for (const QString &form : forms) {
+        links.append(QStringLiteral("<a href=\"%1\">%2</a>")
+                         .arg(m_linkedForms.size())
+                         .arg(form.toHtmlEscaped()));
+        m_linkedForms.append(form);
+    }
+    return links.join(QLatin1String(", "));
+}
+
 void Form3::Label1_LinkActivated(const QString &link) {
-    if (m_lookUpForm)
-        m_lookUpForm(QUrl::fromPercentEncoding(link.toUtf8()));
+    followLink(link);
+}
+
+void Form3::Text2_AnchorClicked(const QUrl &link) {
+    followLink(link.toString());
+}
+
+void Form3::followLink(const QString &link) {
+    bool isNumber = false;
+    const qsizetype index = link.toLongLong(&isNumber);
+    if (isNumber && index >= 0 && index < m_linkedForms.size() && m_lookUpForm)
+        m_lookUpForm(m_linkedForms.at(index));
 }
 
 void Form3::placeBesideViewer() {
@@ -183,12 +208,9 @@ void Form3::resizeEvent(QResizeEvent *event) {
 }
 
 void Form3::Form_Resize() {
+    m_text2->setGeometry(rect());
     if (!m_label1->isVisibleTo(this)) {
         m_text1->setGeometry(rect());
-        return;
-    }
-    if (!m_text1->isVisibleTo(this)) {
-        m_label1->setGeometry(rect());
         return;
     }
     const int lineHeight = std::min(m_label1->heightForWidth(width()), height() / 2);

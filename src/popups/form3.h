@@ -9,6 +9,8 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QTextBrowser;
+class QUrl;
 
 namespace pluvarin {
 
@@ -58,9 +60,12 @@ private:
     void Form_Resize();
     void placeBesideViewer();
     // The line over the entry when it is a base form's, or the synonyms in
-    // place of the entry; false when the window shows a plain entry.
+    // place of the entry; true when the synonyms stand in place of the entry.
     bool showWordForms();
+    QString linksTo(const QStringList &forms);
     void Label1_LinkActivated(const QString &link);
+    void Text2_AnchorClicked(const QUrl &link);
+    void followLink(const QString &link);
 
     const QString m_encyclopediaFolder;
     const Module1 &m_module1;
@@ -73,9 +78,12 @@ private:
     bool m_placeAgainOnActivate = false;
 
     std::function<void(const QString &)> m_lookUpForm;
+    // The forms that the links shown now look up, by their number.
+    QStringList m_linkedForms;
 
     QLabel *m_label1 = nullptr;
     QPlainTextEdit *m_text1 = nullptr;
+    QTextBrowser *m_text2 = nullptr;
 };
 
 } // namespace pluvarin

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 
 namespace pluvarin::testing {
 namespace {
@@ -36,6 +37,7 @@ protected:
 
     QLabel *label1() const { return form3()->findChild<QLabel *>("Label1"); }
     QPlainTextEdit *text1() const { return form3()->findChild<QPlainTextEdit *>("Text1"); }
+    QTextBrowser *text2() const { return form3()->findChild<QTextBrowser *>("Text2"); }
 };
 
 TEST_F(WordFormsLookup, AnInflectedWordShowsItsBaseFormsMediaNamedInTheTitles) {
@@ -92,7 +94,7 @@ TEST_F(WordFormsLookup, OtherBaseFormsWithAnEntryAreLinksThatLookThemUp) {
     EXPECT_EQ(form3()->windowTitle(), QStringLiteral("calzado"));
     EXPECT_EQ(text1()->toPlainText(), QStringLiteral("Lo que cubre el pie."));
     EXPECT_EQ(label1()->text(), QStringLiteral("calzados → calzado<br>También: "
-                                               "<a href=\"calzar\">calzar</a>"));
+                                               "<a href=\"0\">calzar</a>"));
 
     // The student reaches the link with the keyboard and follows it.
     Form3 *window = form3();
@@ -111,15 +113,15 @@ TEST_F(WordFormsLookup, AWordWithoutAnyEntryShowsItsSynonymsAsLinks) {
     clickOn(QStringLiteral("guerra"));
     Form3 *window = form3();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sinónimos de «guerra»"));
+    QTRY_COMPARE(window->windowTitle(), QStringLiteral("Sinónimos de «guerra»"));
     EXPECT_FALSE(text1()->isVisible());
-    ASSERT_TRUE(label1()->isVisible());
-    const QStringList lines = label1()->text().split(QStringLiteral("<br>"));
+    ASSERT_TRUE(text2()->isVisible());
+    EXPECT_EQ(text2()->geometry(), window->rect());
+    // The heading, then one line per meaning with its synonyms joined by commas.
+    const QStringList lines = text2()->toPlainText().split(u'\n');
     ASSERT_EQ(lines.size(), module1.Forms.Synonyms.size() + 1);
-    EXPECT_EQ(lines.first(), QStringLiteral("<b>Sinónimos de «guerra»</b>"));
-    EXPECT_TRUE(lines.at(1).contains(QStringLiteral("<a href=\"conflicto\">conflicto</a>, ")));
-    EXPECT_TRUE(
-        lines.at(1).contains(QStringLiteral("<a href=\"conflagraci%C3%B3n\">conflagración</a>")));
+    EXPECT_EQ(lines.first(), QStringLiteral("Sinónimos de «guerra»"));
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("• conflagración, conflicto, ")));
 
     // Following a synonym's link looks that synonym up; this one has an entry.
     const QStringList first = module1.Forms.Synonyms.first();
@@ -127,12 +129,13 @@ TEST_F(WordFormsLookup, AWordWithoutAnyEntryShowsItsSynonymsAsLinks) {
     ASSERT_GE(lucha, 0);
     tree.addFile(QStringLiteral("enciclopedia/lucha.txt"), "Combate.");
     QTRY_VERIFY(window->isActiveWindow());
-    label1()->setFocus();
+    text2()->setFocus();
     for (qsizetype i = 0; i <= lucha; ++i)
-        QTest::keyClick(label1(), Qt::Key_Tab);
-    QTest::keyClick(label1(), Qt::Key_Return);
+        QTest::keyClick(text2(), Qt::Key_Tab);
+    QTest::keyClick(text2(), Qt::Key_Return);
     QTRY_COMPARE(window->windowTitle(), QStringLiteral("lucha"));
     EXPECT_TRUE(text1()->isVisible());
+    EXPECT_FALSE(text2()->isVisible());
     EXPECT_EQ(text1()->toPlainText(), QStringLiteral("Combate."));
 }
 
