@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cstdio>
 #include <hunspell/hunspell.hxx>
 #include <mythes.hxx>
 
