@@ -44,7 +44,7 @@ Form3::Form3(const QString &programFolder, const Module1 &module1,
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
 
-    // Over the entry: which form it belongs to; or, where there is no entry, the synonyms.
+    // Over the entry, when it is a base form's: the clicked word → the form, and other forms.
     m_label1 = new QLabel(this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setAccessibleName(QStringLiteral("Forma de la palabra"));
@@ -134,7 +134,11 @@ bool Form3::showWordForms() {
         QString html = QStringLiteral("<p><b>%1</b></p>").arg(heading.toHtmlEscaped());
         for (const QStringList &meaning : forms.Synonyms)
             html += QStringLiteral("<p>• %1</p>").arg(linksTo(meaning));
-        m_text2->setHtml(html);
+        // Coming back to the window keeps the place the student scrolled to.
+        if (html != m_text2Html) {
+            m_text2->setHtml(html);
+            m_text2Html = html;
+        }
     } else if (baseForm) {
         QString text = QStringLiteral("%1 → %2").arg(forms.ClickedWord.toHtmlEscaped(),
                                                      m_module1.LookupWord.toHtmlEscaped());

@@ -80,6 +80,8 @@ private:
     std::function<void(const QString &)> m_lookUpForm;
     // The forms that the links shown now look up, by their number.
     QStringList m_linkedForms;
+    // The synonyms as last set in Text2.
+    QString m_text2Html;
 
     QLabel *m_label1 = nullptr;
     QPlainTextEdit *m_text1 = nullptr;

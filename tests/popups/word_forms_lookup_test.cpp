@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 namespace pluvarin::testing {
@@ -122,6 +123,13 @@ TEST_F(WordFormsLookup, AWordWithoutAnyEntryShowsItsSynonymsAsLinks) {
     ASSERT_EQ(lines.size(), module1.Forms.Synonyms.size() + 1);
     EXPECT_EQ(lines.first(), QStringLiteral("Sinónimos de «guerra»"));
     EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("• conflagración, conflicto, ")));
+
+    // The list scrolls; coming back to the window keeps the place.
+    QScrollBar *scrollBar = text2()->verticalScrollBar();
+    ASSERT_GT(scrollBar->maximum(), 0);
+    scrollBar->setValue(scrollBar->maximum());
+    switchTo(window);
+    EXPECT_EQ(scrollBar->value(), scrollBar->maximum());
 
     // Following a synonym's link looks that synonym up; this one has an entry.
     const QStringList first = module1.Forms.Synonyms.first();
