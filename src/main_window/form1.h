@@ -2,6 +2,8 @@
 
 #include "main_window/chooser.h"
 #include "main_window/main_window_layout.h"
+#include "popups/popup_placement.h"
+#include "popups/word_media.h"
 #include "shared/note_kind.h"
 #include "word_forms/word_forms.h"
 
@@ -19,19 +21,19 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace pluvarin {
 
 class DirListBox;
-class DirectoryQuery;
 class FileListBox;
 class ImageBox;
 class PictureBox;
+class MediaFinder;
 class PopupWindows;
 class RichTextViewer;
 class WordFormsLoader;
-struct MediaPresence;
 struct Module1;
 struct Services;
 
@@ -72,6 +74,9 @@ public:
     // The folder of the background tile, when it is not the folder given above
     // (a library of the student's own, apart from the program). Set before Form_Load.
     void setTileFolder(const QString &folder) { m_tileFolder = folder; }
+    // The media folders the word look-up reads, when they are not the ones in
+    // the folder given above. Set before Form_Load.
+    void setMediaFolders(const MediaFolders &folders) { m_mediaFolders = folders; }
 
     // Start-up: defaults, library, geometry, background. Nothing when the window
     // is ready to be shown; otherwise why it cannot start.
@@ -151,14 +156,28 @@ private:
     void Command7_Click();
     void Form_Unload(bool &cancel);
 
-    // Word look-up.
+    // Word look-up: a click, Return or the context menu in either viewer picks
+    // the word at the caret; the look-up decides which media the word has,
+    // then shows them.
+    void connectWordLookup();
     void RichTextBox1_Click();
+    void RichTextBox2_Click();
+    void LookUpWordAtCaret(RichTextViewer &viewer);
     // Looks the word up: its own media, or those of its first base form that
-    // has any, or else its synonyms in the encyclopedia window.
-    void lookUpWord(QString word);
-    bool showSynonyms(const QString &word, const std::function<QStringList()> &stemsOf);
-    MediaPresence mediaPresenceOf(const QString &form);
-    bool IsMediaPresent(const QString &form, const QString &path, QLatin1String extension);
+    // has any; where no form of it has an entry, its synonyms.
+    void LookUpWord(QString word);
+    // The media of the word, or of its first stem that has any; the other
+    // stems that have an entry are added to otherFormsWithEntry.
+    WordMedia FindWordMedia(const QString &word, const std::function<QStringList()> &stemsOf,
+                            QStringList &otherFormsWithEntry);
+    bool FindSynonyms(const QString &word, const std::function<QStringList()> &stemsOf);
+    void ShowWordMedia(const WordMedia &media);
+    void PlayWordSound(const WordMedia &media);
+    // The viewer's context menu: "Buscar «palabra»" for the word at the
+    // position, above the standard entries.
+    void FillViewerContextMenu(RichTextViewer &viewer, QMenu &menu, qint32 position);
+    PopupAnchor popupAnchor() const;
+    MediaFinder &mediaFinder();
     PopupWindows &popupWindows();
 
     const QString m_programFolder;
@@ -193,9 +212,10 @@ private:
     QLabel *m_label1 = nullptr;
     QLabel *m_label2_0 = nullptr;
 
+    MediaFolders m_mediaFolders = mediaFoldersIn(m_programFolder);
+    // Keeps each media folder's names, so a click does not list a folder again.
+    std::unique_ptr<MediaFinder> m_mediaFinder;
     std::unique_ptr<PopupWindows> m_popups;
-    // Keeps each media folder's listing, so a click does not list a folder again.
-    std::unique_ptr<DirectoryQuery> m_mediaQuery;
     WordFormsFolders m_wordFormsFolders = defaultWordFormsFolders(m_programFolder);
     std::unique_ptr<WordFormsLoader> m_wordForms;
 };

@@ -1,72 +1,101 @@
 #include "main_window/form1.h"
 #include "main_window/word_picking.h"
-#include "platform/file_system.h"
 #include "platform/services.h"
-#include "popups/media_files.h"
 #include "popups/popup_windows.h"
+#include "popups/word_media.h"
 #include "shared/module1.h"
 #include "viewer/rich_text_viewer.h"
 #include "word_forms/form_choice.h"
 #include "word_forms/word_forms_loader.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
 #include <optional>
 
 namespace pluvarin {
 
+void Form1::connectWordLookup() {
+    connect(m_richTextBox1, &RichTextViewer::Click, this, &Form1::RichTextBox1_Click);
+    connect(m_richTextBox2, &RichTextViewer::Click, this, &Form1::RichTextBox2_Click);
+    for (RichTextViewer *viewer : {m_richTextBox1, m_richTextBox2}) {
+        connect(viewer, &RichTextViewer::ReturnPressed, this,
+                [this, viewer] { LookUpWordAtCaret(*viewer); });
+        viewer->SetContextMenuFiller([this, viewer](QMenu &menu, qint32 position) {
+            FillViewerContextMenu(*viewer, menu, position);
+        });
+    }
+}
+
 void Form1::RichTextBox1_Click() {
-    RichTextViewer &viewer = *m_richTextBox1;
+    LookUpWordAtCaret(*m_richTextBox1);
+}
+
+void Form1::RichTextBox2_Click() {
+    LookUpWordAtCaret(*m_richTextBox2);
+}
+
+void Form1::LookUpWordAtCaret(RichTextViewer &viewer) {
     // Only the start of a selection counts: the caret.
     const WordSpan word = pickWord(viewer.PlainText(), viewer.SelectionStart());
+    // A caret that touches no letter looks nothing up.
+    if (word.length == 0)
+        return;
     viewer.SetSelectionStart(word.start);
     viewer.SetSelectionLength(word.length);
-    // The trimmed mark stays selected in the viewer.
+    // The word has no trailing mark; the trim stays as a guard.
     m_module1.LookupWord = withoutTrailingMark(viewer.SelectedText());
     m_module1.Forms = {m_module1.LookupWord, {}, {}, {}};
-    // A picked text that ran over a line break is not looked up.
-    if (m_module1.LookupWord.contains(u'\n'))
+    if (m_module1.LookupWord.isEmpty() || m_module1.LookupWord.contains(u'\n'))
         return;
-    lookUpWord(m_module1.LookupWord);
+    LookUpWord(m_module1.LookupWord);
 }
 
 // The word is taken by value: the caller's may be the look-up value this rewrites.
-void Form1::lookUpWord(QString word) {
+void Form1::LookUpWord(QString word) {
     // The first look-up starts loading; until loaded, words are looked up as written.
     WordFormsLoader &loader = wordForms();
     loader.start();
     WordForms *forms = loader.loaded();
     std::optional<QStringList> stems;
-    const auto stemsOf = [&] {
+    const std::function<QStringList()> stemsOf = [&] {
         if (!stems)
             stems = forms != nullptr ? forms->stems(word) : QStringList();
         return *stems;
     };
-    const FormChoice choice = chooseMediaForm(
-        word, stemsOf, [this](const QString &form) { return mediaPresenceOf(form); });
-
+    QStringList otherFormsWithEntry;
+    const WordMedia media = FindWordMedia(word, stemsOf, otherFormsWithEntry);
     // The pop-ups show the chosen form's media and name it in their titles.
-    m_module1.LookupWord = choice.form;
-    m_module1.Forms = {word, choice.otherFormsWithEntry, {}, {}};
-    const MediaPaths paths = mediaPathsFor(m_programFolder, choice.form);
-    m_module1.EncyclopediaFile = paths.encyclopedia;
-    m_module1.GifFile = paths.gif;
-    m_module1.JpgFile = paths.jpg;
-    if (choice.media.entry || (choice.otherFormsWithEntry.isEmpty() && showSynonyms(word, stemsOf)))
-        popupWindows().ShowEncyclopediaWindow();
-    if (choice.media.gif) {
-        m_module1.PictureIsJpg = kFalse;
-        popupWindows().ShowPictureWindow();
-    } else if (choice.media.jpg) {
-        m_module1.PictureIsJpg = kTrue;
-        popupWindows().ShowPictureWindow();
-    }
-    // The sound plays on its own; the click does not wait for it.
-    if (choice.media.sound)
-        m_services.sound.play(paths.sound);
+    m_module1.LookupWord = media.word;
+    m_module1.Forms = {word, otherFormsWithEntry, {}, {}};
+    if (!media.hasEntry() && otherFormsWithEntry.isEmpty())
+        FindSynonyms(word, stemsOf);
+    ShowWordMedia(media);
+}
+
+WordMedia Form1::FindWordMedia(const QString &word, const std::function<QStringList()> &stemsOf,
+                               QStringList &otherFormsWithEntry) {
+    QHash<QString, WordMedia> found;
+    const auto presenceOf = [&](const QString &form) {
+        auto media = found.find(form);
+        if (media == found.end())
+            media = found.insert(form, mediaFinder().find(form));
+        return MediaPresence{media->hasEntry(), media->hasPicture() && !media->pictureIsJpg,
+                             media->hasPicture() && media->pictureIsJpg, media->hasSound()};
+    };
+    const FormChoice choice = chooseMediaForm(word, stemsOf, presenceOf);
+    otherFormsWithEntry = choice.otherFormsWithEntry;
+    // The chosen form was looked at: it is the word or one of the stems tried.
+    return found.value(choice.form);
 }
 
 // Where no form of the word has an entry, the thesaurus may know the word or
 // one of its base forms.
-bool Form1::showSynonyms(const QString &word, const std::function<QStringList()> &stemsOf) {
+bool Form1::FindSynonyms(const QString &word, const std::function<QStringList()> &stemsOf) {
     WordForms *forms = wordForms().loaded();
     if (forms == nullptr || !forms->hasThesaurus())
         return false;
@@ -79,26 +108,75 @@ bool Form1::showSynonyms(const QString &word, const std::function<QStringList()>
     return true;
 }
 
-MediaPresence Form1::mediaPresenceOf(const QString &form) {
-    const MediaPaths paths = mediaPathsFor(m_programFolder, form);
-    MediaPresence presence;
-    presence.entry = IsMediaPresent(form, paths.encyclopedia, kEncyclopediaExtension);
-    presence.gif = IsMediaPresent(form, paths.gif, kGifExtension);
-    // The JPEG counts only where there is no GIF.
-    presence.jpg = !presence.gif && IsMediaPresent(form, paths.jpg, kJpgExtension);
-    presence.sound = IsMediaPresent(form, paths.sound, kSoundExtension);
-    return presence;
+void Form1::ShowWordMedia(const WordMedia &media) {
+    m_module1.EncyclopediaFile = media.candidates.encyclopedia;
+    m_module1.GifFile = media.candidates.gif;
+    m_module1.JpgFile = media.candidates.jpg;
+    // A window never stays on a word other than the last one looked up; where
+    // there is no entry it may show the word's synonyms.
+    if (media.hasEntry() || !m_module1.Forms.SynonymsOf.isEmpty())
+        popupWindows().ShowEncyclopediaWindow();
+    else
+        popupWindows().CloseEncyclopediaWindow();
+    if (media.hasPicture()) {
+        m_module1.PictureIsJpg = media.pictureIsJpg ? kTrue : kFalse;
+        popupWindows().ShowPictureWindow();
+    } else {
+        popupWindows().ClosePictureWindow();
+    }
+    PlayWordSound(media);
 }
 
-// Present: the directory query finds an ordinary file whose stored name is the
-// form with the extension, letter case ignored.
-bool Form1::IsMediaPresent(const QString &form, const QString &path, QLatin1String extension) {
-    if (!canNameMediaFile(form))
-        return false;
-    if (!m_mediaQuery)
-        m_mediaQuery = std::make_unique<DirectoryQuery>();
-    const QString stored = m_mediaQuery->firstMatchingFile(path);
-    return !stored.isEmpty() && stored.toUpper() == (form + extension).toUpper();
+void Form1::PlayWordSound(const WordMedia &media) {
+    // The sound plays on its own; the look-up does not wait for it.
+    if (media.hasSound())
+        m_services.sound.play(media.sound);
+}
+
+void Form1::FillViewerContextMenu(RichTextViewer &viewer, QMenu &menu, qint32 position) {
+    if (position < 0)
+        return;
+    const QString text = viewer.PlainText();
+    const WordSpan word = pickWord(text, position);
+    if (word.length == 0)
+        return;
+    QString label = QStringLiteral("Buscar «%1»").arg(text.mid(word.start, word.length));
+    label.replace(u'&', QLatin1String("&&"));
+    auto *lookUp = new QAction(label, &menu);
+    lookUp->setObjectName(QStringLiteral("lookUpWord"));
+    connect(lookUp, &QAction::triggered, this, [this, &viewer, position] {
+        viewer.SetSelectionStart(position);
+        LookUpWordAtCaret(viewer);
+    });
+    QAction *first = menu.actions().value(0);
+    menu.insertAction(first, lookUp);
+    if (first != nullptr)
+        menu.insertSeparator(first);
+}
+
+PopupAnchor Form1::popupAnchor() const {
+    PopupAnchor anchor;
+    const QScreen *shownOn = screen();
+    anchor.available = shownOn != nullptr ? shownOn->availableGeometry() : QRect();
+    anchor.clearTop = anchor.available.top();
+    // Below every toolbar control and chooser that is shown.
+    QList<const QWidget *> above{m_combo1, m_combo2, m_combo3, m_text1, m_command2, m_command7};
+    for (const QPushButton *button : m_command1)
+        above.append(button);
+    for (const QWidget *control : above) {
+        if (control != nullptr && control->isVisibleTo(this))
+            anchor.clearTop =
+                std::max(anchor.clearTop, control->mapToGlobal(QPoint(0, control->height())).y());
+    }
+    anchor.viewerRight = m_richTextBox1->mapToGlobal(QPoint(m_richTextBox1->width() - 1, 0)).x();
+    anchor.image1Top = mapToGlobal(QPoint(0, pixelRectOf(m_geometry.Image1).top())).y();
+    return anchor;
+}
+
+MediaFinder &Form1::mediaFinder() {
+    if (!m_mediaFinder)
+        m_mediaFinder = std::make_unique<MediaFinder>(m_mediaFolders);
+    return *m_mediaFinder;
 }
 
 WordFormsLoader &Form1::wordForms() {
@@ -110,12 +188,8 @@ WordFormsLoader &Form1::wordForms() {
 PopupWindows &Form1::popupWindows() {
     if (!m_popups) {
         m_popups = std::make_unique<LookupPopupWindows>(
-            m_programFolder, m_module1,
-            [this] {
-                return Form3Anchor{m_geometry.Image1.Top, m_richTextBox1->Left(),
-                                   m_richTextBox1->Width()};
-            },
-            [this](const QString &form) { lookUpWord(form); });
+            mediaFinder(), m_module1, [this] { return popupAnchor(); },
+            [this](const QString &form) { LookUpWord(form); });
     }
     return *m_popups;
 }

@@ -16,8 +16,7 @@ protected:
               "imagenes/Volcán.JPG", "enciclopedia/ROMA.txt", "imagenes/núcleo.gif",
               "imagenes/núcleo.jpg", "enciclopedia/magma.txt", "sonidospalabras/magma.wav",
               "enciclopedia/.txt", "imagenes/.gif", "imagenes/.jpg", "sonidospalabras/.wav",
-              "enciclopedia/cél*la.txt", "enciclopedia/.lava.txt", "secreto.txt",
-              "sonidospalabras/(hielo).wav"})
+              "enciclopedia/.lava.txt", "secreto.txt", "sonidospalabras/(hielo).wav"})
             tree.addFile(QString::fromUtf8(file), "x");
         tree.addFolder(QStringLiteral("enciclopedia/lava.txt"));
     }
@@ -41,30 +40,34 @@ protected:
 
 struct LookupCase {
     const char *clicked;
-    const char *selected;
     const char *word;
     QList<Window> shown;
     bool jpg;
     bool sound;
 };
 
-TEST_F(WordLookup, FindsEachMediumThatExistsInOrder) {
+constexpr Window kEntry = Window::Encyclopedia;
+constexpr Window kNoEntry = Window::CloseEncyclopedia;
+constexpr Window kPicture = Window::Picture;
+constexpr Window kNoPicture = Window::ClosePicture;
+
+TEST_F(WordLookup, FindsEachMediumThatExistsAndClosesTheOthers) {
     const QString note =
         QStringLiteral("La célula, el VOLCÁN y roma.\r\nnúcleo\tmagma.; lava (hielo)\r\n"
-                       "cél*la cél?la .lava ../secreto fin.,");
+                       "¿Célula? «roma» .lava ../secreto fin.,");
     const LookupCase cases[] = {
-        {"célula", "célula,", "célula", {Window::Encyclopedia, Window::Picture}, false, true},
-        {"VOLCÁN", "VOLCÁN", "VOLCÁN", {Window::Picture}, true, false},
-        {"roma", "roma.", "roma", {Window::Encyclopedia}, false, false},
-        {"núcleo", "núcleo", "núcleo", {Window::Picture}, false, false},
-        {"magma", "magma.;", "magma.", {}, false, false},
-        {"lava", "lava", "lava", {}, false, false},
-        {"(hielo)", "(hielo)", "(hielo)", {}, false, true},
-        {"cél*la", "cél*la", "cél*la", {}, false, false},
-        {"cél?la", "cél?la", "cél?la", {}, false, false},
-        {".lava", ".lava", ".lava", {}, false, false},
-        {"../secreto", "../secreto", "../secreto", {}, false, false},
-        {"fin.,", "fin.,", "fin.", {}, false, false},
+        {"célula", "célula", {kEntry, kPicture}, false, true},
+        {"VOLCÁN", "VOLCÁN", {kNoEntry, kPicture}, true, false},
+        {"roma", "roma", {kEntry, kNoPicture}, false, false},
+        {"núcleo", "núcleo", {kNoEntry, kPicture}, false, false},
+        {"magma", "magma", {kEntry, kNoPicture}, false, true},
+        {"lava", "lava", {kNoEntry, kNoPicture}, false, false},
+        {"(hielo)", "hielo", {kNoEntry, kNoPicture}, false, false},
+        {"¿Célula?", "Célula", {kEntry, kPicture}, false, true},
+        {"«roma»", "roma", {kEntry, kNoPicture}, false, false},
+        {".lava", "lava", {kNoEntry, kNoPicture}, false, false},
+        {"secreto", "secreto", {kNoEntry, kNoPicture}, false, false},
+        {"fin.,", "fin", {kNoEntry, kNoPicture}, false, false},
     };
     start(note);
     for (const LookupCase &c : cases) {
@@ -73,7 +76,7 @@ TEST_F(WordLookup, FindsEachMediumThatExistsInOrder) {
         const auto soundsBefore = sound.played().size();
         clickOn(QString::fromUtf8(c.clicked));
         const QString word = QString::fromUtf8(c.word);
-        EXPECT_EQ(viewer->SelectedText(), QString::fromUtf8(c.selected));
+        EXPECT_EQ(viewer->SelectedText(), word);
         EXPECT_EQ(module1.LookupWord, word);
         EXPECT_EQ(module1.EncyclopediaFile, media(QStringLiteral("enciclopedia/") + word + ".txt"));
         EXPECT_EQ(module1.GifFile, media(QStringLiteral("imagenes/") + word + ".gif"));
@@ -82,8 +85,10 @@ TEST_F(WordLookup, FindsEachMediumThatExistsInOrder) {
         if (c.shown.contains(Window::Picture)) {
             EXPECT_EQ(module1.PictureIsJpg, c.jpg ? kTrue : kFalse);
         }
+        // The sound is played from the file as it is stored.
         const QStringList expectedSounds =
-            c.sound ? QStringList{media(QStringLiteral("sonidospalabras/") + word + ".wav")}
+            c.sound ? QStringList{media(QStringLiteral("sonidospalabras/") +
+                                        QString::fromUtf8(c.word).toLower() + ".wav")}
                     : QStringList{};
         EXPECT_EQ(sound.played().mid(soundsBefore), expectedSounds);
     }
@@ -110,17 +115,18 @@ TEST_F(WordLookup, PictureChoiceChangesOnlyWhenAPictureIsFound) {
     EXPECT_EQ(module1.PictureIsJpg, kFalse);
 }
 
-TEST_F(WordLookup, EmptyPicksLookUpTheBareNamesAndFindNothing) {
-    // Clicks just after the first of two spaces, and at the end after a line break.
-    start(QStringLiteral("uno  dos\r\n"));
-    for (const qint32 position : {4, 10}) {
+TEST_F(WordLookup, ACaretTouchingNoLetterLooksNothingUp) {
+    // Just after the first of two spaces, between two marks, and at the end after a line break.
+    start(QStringLiteral("uno  dos ¿«x»?\r\n"));
+    clickOn(QStringLiteral("uno"));
+    recorded->clear();
+    for (const qint32 position : {4, 10, 16}) {
         SCOPED_TRACE(position);
         clickAtPlain(position);
+        EXPECT_EQ(viewer->SelectionStart(), position);
         EXPECT_EQ(viewer->SelectionLength(), 0);
-        EXPECT_EQ(module1.LookupWord, QString());
-        EXPECT_EQ(module1.EncyclopediaFile, media(QStringLiteral("enciclopedia/.txt")));
+        EXPECT_EQ(module1.LookupWord, QStringLiteral("uno"));
         EXPECT_TRUE(recorded->shown().isEmpty());
-        EXPECT_TRUE(sound.played().isEmpty());
     }
 }
 
@@ -129,7 +135,7 @@ TEST_F(WordLookup, TheLastWordOfALineIsLookedUpWithoutTheNextLine) {
     clickAtPlain(9); // just after "célula", before the line break
     EXPECT_EQ(viewer->SelectedText(), QStringLiteral("célula"));
     EXPECT_EQ(module1.LookupWord, QStringLiteral("célula"));
-    EXPECT_EQ(shownWindows(), (QList<Window>{Window::Encyclopedia, Window::Picture}));
+    EXPECT_EQ(shownWindows(), (QList<Window>{kEntry, kPicture}));
 }
 
 TEST_F(WordLookup, AClickWithASelectionCountsFromItsStart) {
@@ -146,7 +152,7 @@ TEST_F(WordLookup, MissingMediaFoldersFindNothing) {
     start(QStringLiteral("célula"));
     clickOn(QStringLiteral("célula"));
     EXPECT_EQ(module1.LookupWord, QStringLiteral("célula"));
-    EXPECT_TRUE(recorded->shown().isEmpty());
+    EXPECT_EQ(shownWindows(), (QList<Window>{kNoEntry, kNoPicture}));
     EXPECT_TRUE(sound.played().isEmpty());
 }
 

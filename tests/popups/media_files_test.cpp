@@ -1,4 +1,5 @@
 #include "popups/media_files.h"
+#include "popups/word_media.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,8 @@ namespace pluvarin::testing {
 namespace {
 
 TEST(MediaFiles, PathsArePlainJoinsOfFolderWordAndExtension) {
-    const MediaPaths paths = mediaPathsFor(QStringLiteral("/p"), QStringLiteral("Célula"));
+    const MediaPaths paths =
+        mediaPathsIn(mediaFoldersIn(QStringLiteral("/p")), QStringLiteral("Célula"));
     EXPECT_EQ(paths.encyclopedia, QStringLiteral("/p/enciclopedia/Célula.txt"));
     EXPECT_EQ(paths.gif, QStringLiteral("/p/imagenes/Célula.gif"));
     EXPECT_EQ(paths.jpg, QStringLiteral("/p/imagenes/Célula.jpg"));
@@ -35,21 +37,21 @@ TEST(MediaFiles, OnlyWordsThatStayInTheirFolderCanNameAFile) {
         EXPECT_EQ(canNameMediaFile(c.word), c.usable) << c.word.toStdString();
 }
 
-TEST(MediaFiles, ReadsOnlyFilesOfTheFolderUpToTheBound) {
+TEST(MediaFiles, FindsOnlyFilesOfTheMediaFoldersAsStored) {
     TempTree tree;
     tree.addFile(QStringLiteral("enciclopedia/Roma.txt"), "Roma");
-    tree.addFile(QStringLiteral("enciclopedia/grande.txt"), QByteArray(101, 'x'));
     tree.addFile(QStringLiteral("enciclopedia/x..txt"), "x.");
     tree.addFile(QStringLiteral("fuera.txt"), "fuera");
     tree.addFolder(QStringLiteral("enciclopedia/carpeta.txt"));
+    MediaFinder finder(mediaFoldersIn(tree.root()));
     const QString folder = tree.path(QStringLiteral("enciclopedia"));
     const struct {
         QString path;
-        std::optional<QByteArray> bytes;
+        std::optional<QString> stored;
     } cases[] = {
-        {folder + QStringLiteral("/ROMA.TXT"), QByteArray("Roma")},
-        {folder + QStringLiteral("/grande.txt"), std::nullopt},
-        {folder + QStringLiteral("/x..txt"), QByteArray("x.")},
+        {folder + QStringLiteral("/ROMA.TXT"), folder + QStringLiteral("/Roma.txt")},
+        {folder + QStringLiteral("/x..txt"), folder + QStringLiteral("/x..txt")},
+        {folder + QStringLiteral("/R*.txt"), std::nullopt},
         {folder + QStringLiteral("/../fuera.txt"), std::nullopt},
         {folder + QStringLiteral("/.."), std::nullopt},
         {folder + QStringLiteral("/carpeta.txt"), std::nullopt},
@@ -59,7 +61,7 @@ TEST(MediaFiles, ReadsOnlyFilesOfTheFolderUpToTheBound) {
         {folder + QStringLiteral("x/Roma.txt"), std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(readMediaFile(c.path, folder, 100), c.bytes) << c.path.toStdString();
+        EXPECT_EQ(finder.storedPath(c.path), c.stored) << c.path.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-#include "platform/file_system.h"
 #include "platform/qstring_printer.h"
-#include "popups/media_files.h"
+#include "popups/word_media.h"
 #include "support/temp_tree.h"
 #include "word_forms/form_choice.h"
 
@@ -30,20 +29,14 @@ protected:
         delete tree;
     }
 
-    // The presence test of the look-up: the directory query's stored name is
-    // the form with the extension, letter case ignored.
+    // What the look-up's media finder finds of the form, letter case ignored.
     static MediaPresence presenceOf(const QString &form) { return presenceIn(tree->root(), form); }
 
     static MediaPresence presenceIn(const QString &programFolder, const QString &form) {
-        static DirectoryQuery query;
-        const MediaPaths paths = mediaPathsFor(programFolder, form);
-        const auto present = [&](const QString &path, QLatin1String extension) {
-            const QString stored = query.firstMatchingFile(path);
-            return !stored.isEmpty() && stored.toUpper() == (form + extension).toUpper();
-        };
-        return {present(paths.encyclopedia, kEncyclopediaExtension),
-                present(paths.gif, kGifExtension), present(paths.jpg, kJpgExtension),
-                present(paths.sound, kSoundExtension)};
+        MediaFinder finder(mediaFoldersIn(programFolder));
+        const WordMedia media = finder.find(form);
+        return {media.hasEntry(), media.hasPicture() && !media.pictureIsJpg,
+                media.hasPicture() && media.pictureIsJpg, media.hasSound()};
     }
 
     static inline testing::TempTree *tree = nullptr;
