@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 const QString kNote =
     QStringLiteral("Las pirámides que los faraones hicieron. Pirámides y peces, calzados y guerra "
-                   "escribían sin nada.");
+                   "escribían sin nada ni zzxq.");
 
 // A main window whose look-up has the real Spanish dictionary and thesaurus.
 class WordFormsLookup : public PopupsFixture {
@@ -145,6 +145,12 @@ TEST_F(WordFormsLookup, AWordWithoutAnyEntryShowsItsSynonymsAsLinks) {
     EXPECT_TRUE(text1()->isVisible());
     EXPECT_FALSE(text2()->isVisible());
     EXPECT_EQ(text1()->toPlainText(), QStringLiteral("Combate."));
+
+    // With no entry and no synonyms the window closes.
+    clickOn(QStringLiteral("guerra"));
+    QTRY_COMPARE(window->windowTitle(), QStringLiteral("Sinónimos de «guerra»"));
+    clickOn(QStringLiteral("zzxq"));
+    EXPECT_EQ(form3(), nullptr);
 }
 
 TEST_F(WordFormsLookup, WithoutDictionaryAndThesaurusWordsAreLookedUpAsWritten) {
