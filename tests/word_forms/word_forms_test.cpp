@@ -3,6 +3,7 @@
 #include "word_forms/word_forms.h"
 #include "word_forms/word_forms_loader.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace pluvarin {
@@ -102,13 +103,19 @@ TEST(Synonyms, FromAThesaurusInIso88591WithAccentedHeadWords) {
     EXPECT_TRUE(forms->stems(QStringLiteral("árboles")).isEmpty());
 }
 
-TEST(WordFormsFiles, MissingOrUnreadableGiveNoDictionaryAndNoThesaurus) {
+TEST(WordFormsFiles, MissingHalvesOrOversizedFilesGiveNoDictionaryAndNoThesaurus) {
     testing::TempTree tree;
     // A folder with only one of the two files of each kind.
     tree.addFile(QStringLiteral("medio/es_ES.dic"), "1\nhola\n");
     tree.addFile(QStringLiteral("medio/th_es_ES_v2.dat"), "ISO8859-1\n");
+    // A dictionary over the size bound, the file sparse so that the test writes nothing.
+    tree.addFile(QStringLiteral("enorme/es_ES.aff"), "SET UTF-8\n");
+    tree.addFile(QStringLiteral("enorme/es_ES.dic"), "1\nhola\n");
+    QFile huge(tree.path(QStringLiteral("enorme/es_ES.dic")));
+    ASSERT_TRUE(huge.resize(WordForms::kMaxFileBytes + 1));
     const std::unique_ptr<WordForms> forms =
-        WordForms::load({{tree.path(QStringLiteral("nada")), tree.path(QStringLiteral("medio"))},
+        WordForms::load({{tree.path(QStringLiteral("nada")), tree.path(QStringLiteral("medio")),
+                          tree.path(QStringLiteral("enorme"))},
                          {tree.path(QStringLiteral("medio"))}});
     EXPECT_FALSE(forms->hasDictionary());
     EXPECT_FALSE(forms->hasThesaurus());
