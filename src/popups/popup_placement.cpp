@@ -6,14 +6,16 @@ namespace pluvarin {
 
 namespace {
 
-// Moves the rectangle the least to bring it inside the area below the top
-// line; a rectangle larger than the area keeps its top-left corner inside.
+// Moves the rectangle the least to bring it below the top line and inside the
+// area; where both cannot be, inside the area wins. A rectangle larger than the
+// area keeps its top-left corner inside.
 QRect keptInside(QRect frame, const QRect &available, int clearTop) {
-    const int top = std::max(available.top(), std::min(clearTop, available.bottom()));
     const int left =
         std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
-    const int y = std::max(top, std::min(frame.top(), available.bottom() + 1 - frame.height()));
-    frame.moveTo(left, y);
+    const int below = std::max(frame.top(), clearTop);
+    const int top =
+        std::max(available.top(), std::min(below, available.bottom() + 1 - frame.height()));
+    frame.moveTo(left, top);
     return frame;
 }
 

@@ -59,6 +59,16 @@ void ViewerTextEdit::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
+    // The menu key and Shift+F10 open the context menu at the caret on every platform.
+    const bool menuKey = (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+                         (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+    if (menuKey) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent byKeyboard(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&byKeyboard);
+        event->accept();
+        return;
+    }
     QTextEdit::keyPressEvent(event);
 }
 

@@ -1,7 +1,10 @@
 #include "popups/recording_popup_windows.h"
 #include "word_lookup_fixture.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
+#include <QTimer>
 
 namespace pluvarin::testing {
 namespace {
@@ -154,6 +157,114 @@ TEST_F(WordLookup, MissingMediaFoldersFindNothing) {
     EXPECT_EQ(module1.LookupWord, QStringLiteral("célula"));
     EXPECT_EQ(shownWindows(), (QList<Window>{kNoEntry, kNoPicture}));
     EXPECT_TRUE(sound.played().isEmpty());
+}
+
+TEST_F(WordLookup, AClickOnBlankSpaceLooksNothingUp) {
+    start(QStringLiteral("la célula\r\nvive"));
+    clickOn(QStringLiteral("vive"));
+    recorded->clear();
+    QWidget *viewport = edit().viewport();
+    QTextCursor first(edit().document());
+    const QRect line = edit().cursorRect(first);
+    const struct {
+        const char *where;
+        QPoint at;
+    } cases[] = {
+        {"right of the first line's end", QPoint(viewport->width() - 5, line.center().y())},
+        {"below the last line", QPoint(line.center().x() + 10, viewport->height() - 5)},
+        {"in the left margin", QPoint(1, line.center().y())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        viewer->SetSelectionStart(3);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, c.at);
+        EXPECT_NE(viewer->SelectionStart(), 3); // the caret moved as usual
+        EXPECT_EQ(viewer->SelectionLength(), 0);
+        EXPECT_EQ(module1.LookupWord, QStringLiteral("vive"));
+        EXPECT_TRUE(recorded->shown().isEmpty());
+    }
+}
+
+TEST_F(WordLookup, ReturnAndEnterLookUpTheWordAtTheCaret) {
+    const QString note = QStringLiteral("¿la célula? ROMA");
+    start(note);
+    for (const auto &[key, word] :
+         {std::pair{Qt::Key_Return, "célula"}, std::pair{Qt::Key_Enter, "ROMA"}}) {
+        SCOPED_TRACE(word);
+        recorded->clear();
+        viewer->SetSelectionStart(static_cast<qint32>(note.indexOf(QString::fromUtf8(word)) + 2));
+        edit().setFocus();
+        QTest::keyClick(&edit(), key);
+        EXPECT_EQ(viewer->SelectedText(), QString::fromUtf8(word));
+        EXPECT_EQ(module1.LookupWord, QString::fromUtf8(word));
+        EXPECT_EQ(shownWindows().value(0), kEntry);
+        EXPECT_EQ(viewer->PlainText(), note); // nothing typed into the note
+    }
+}
+
+TEST_F(WordLookup, TheContextMenuOffersTheWordUnderThePointerFirst) {
+    start(QStringLiteral("«célula» y roma"));
+    QStringList entries;
+    QString accessibleName;
+    // Chooses the first entry with the keyboard once the menu is open.
+    const auto chooseFirstEntry = [&] {
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (const QAction *action : menu->actions())
+                entries.append(action->text());
+            accessibleName = menu->actions().value(0)->text();
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    };
+
+    // By the mouse, over "célula" while the caret is elsewhere.
+    viewer->SetSelectionStart(14);
+    QTextCursor at(edit().document());
+    at.setPosition(3);
+    const QPoint point = edit().cursorRect(at).center();
+    chooseFirstEntry();
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, point,
+                              edit().viewport()->mapToGlobal(point));
+    QApplication::sendEvent(edit().viewport(), &byMouse);
+    ASSERT_GE(entries.size(), 3);
+    EXPECT_EQ(entries.at(0), QStringLiteral("Buscar «célula»"));
+    EXPECT_TRUE(entries.at(1).isEmpty()); // a separator above the standard entries
+    EXPECT_EQ(accessibleName, QStringLiteral("Buscar «célula»"));
+    EXPECT_EQ(viewer->SelectedText(), QStringLiteral("célula"));
+    EXPECT_EQ(module1.LookupWord, QStringLiteral("célula"));
+    EXPECT_EQ(shownWindows(), (QList<Window>{kEntry, kPicture}));
+
+    // By the keyboard's menu key, for the word at the caret.
+    entries.clear();
+    recorded->clear();
+    viewer->SetSelectionStart(13);
+    edit().setFocus();
+    chooseFirstEntry();
+    QTest::keyClick(&edit(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_EQ(entries.at(0), QStringLiteral("Buscar «roma»"));
+    EXPECT_EQ(module1.LookupWord, QStringLiteral("roma"));
+    EXPECT_EQ(shownWindows(), (QList<Window>{kEntry, kNoPicture}));
+}
+
+TEST_F(WordLookup, TheSecondViewLooksUpToo) {
+    start(QStringLiteral("nota"));
+    auto *second = child<RichTextViewer>("RichTextBox2");
+    second->show();
+    second->setGeometry(0, 0, 400, 200);
+    second->SetPlainText(QStringLiteral("el VOLCÁN (roma)"));
+    QTest::qWait(0);
+    auto *secondEdit = second->findChild<QTextEdit *>();
+    QTextCursor at(secondEdit->document());
+    at.setPosition(11);
+    secondEdit->ensureCursorVisible();
+    QTest::mouseClick(secondEdit->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      secondEdit->cursorRect(at).center());
+    EXPECT_EQ(second->SelectedText(), QStringLiteral("roma"));
+    EXPECT_EQ(module1.LookupWord, QStringLiteral("roma"));
+    EXPECT_EQ(shownWindows(), (QList<Window>{kEntry, kNoPicture}));
 }
 
 } // namespace

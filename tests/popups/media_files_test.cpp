@@ -64,5 +64,44 @@ TEST(MediaFiles, FindsOnlyFilesOfTheMediaFoldersAsStored) {
         EXPECT_EQ(finder.storedPath(c.path), c.stored) << c.path.toStdString();
 }
 
+TEST(MediaFiles, EachMediaFolderTheLibraryLacksComesFromTheProgram) {
+    TempTree program;
+    for (const char *folder : {"enciclopedia", "imagenes", "sonidospalabras"})
+        program.addFolder(QString::fromUtf8(folder));
+    const struct {
+        const char *name;
+        QStringList own;
+        MediaFolders expected; // relative: L/ the library's, P/ the program's
+    } cases[] = {
+        {"none of its own", {}, {"P/enciclopedia", "P/imagenes", "P/sonidospalabras"}},
+        {"all of its own",
+         {"enciclopedia", "imagenes", "sonidospalabras"},
+         {"L/enciclopedia", "L/imagenes", "L/sonidospalabras"}},
+        {"pictures only, in capitals",
+         {"IMAGENES"},
+         {"P/enciclopedia", "L/imagenes", "P/sonidospalabras"}},
+        {"an encyclopedia that is a file",
+         {},
+         {"P/enciclopedia", "P/imagenes", "L/sonidospalabras"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree library;
+        for (const QString &folder : c.own)
+            library.addFolder(folder);
+        if (QLatin1String(c.name) == QLatin1String("an encyclopedia that is a file")) {
+            library.addFile(QStringLiteral("enciclopedia"), "no es una carpeta");
+            library.addFolder(QStringLiteral("sonidospalabras"));
+        }
+        const auto absolute = [&](const QString &relative) {
+            return (relative.startsWith(u'L') ? library.root() : program.root()) + relative.mid(1);
+        };
+        const MediaFolders folders = mediaFoldersFor(library.root(), program.root());
+        EXPECT_EQ(folders.encyclopedia, absolute(c.expected.encyclopedia));
+        EXPECT_EQ(folders.pictures, absolute(c.expected.pictures));
+        EXPECT_EQ(folders.sounds, absolute(c.expected.sounds));
+    }
+}
+
 } // namespace
 } // namespace pluvarin::testing
