@@ -88,6 +88,17 @@ TEST_F(WordFormsLookup, AnInflectedWordShowsItsBaseFormsMediaNamedInTheTitles) {
     }
 }
 
+TEST_F(WordFormsLookup, OpeningANoteLoadsTheDictionarySoTheFirstClickFindsTheBaseForm) {
+    wordFormsFolders = defaultWordFormsFolders(tree.root());
+    startWithNote(kNote);
+    EXPECT_EQ(form().wordForms().loaded(), nullptr);
+    clickFile(child<QListWidget>("File1"), QStringLiteral("nota.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(form().wordForms().loaded() != nullptr, 60000);
+    clickOn(QStringLiteral("faraones"));
+    ASSERT_NE(form3(), nullptr);
+    QTRY_COMPARE(form3()->windowTitle(), QStringLiteral("faraón"));
+}
+
 TEST_F(WordFormsLookup, OtherBaseFormsWithAnEntryAreLinksThatLookThemUp) {
     startWithWordForms(defaultWordFormsFolders(tree.root()));
     clickOn(QStringLiteral("calzados"));
