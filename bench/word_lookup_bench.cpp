@@ -8,6 +8,7 @@
 #include "popups/recording_popup_windows.h"
 #include "shared/module1.h"
 #include "viewer/rich_text_viewer.h"
+#include "word_forms/word_forms_loader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -156,6 +157,71 @@ void wordLookup(benchmark::State &state, qsizetype noteBytes, bool otherCase = f
     state.counters["note_MB"] = double(plain.size()) / kMegabyte;
 }
 
+// The base form of the inflected word that the next case clicks, with an
+// entry, a JPEG picture and a sound among the 100,000 files of each folder.
+const QString &inflectedLibrary() {
+    static const QString folder = [] {
+        const QString &programFolder = library().programFolder;
+        for (const char *file :
+             {"enciclopedia/pirámide.txt", "imagenes/pirámide.jpg", "sonidospalabras/pirámide.wav"})
+            touch(programFolder + u'/' + QString::fromUtf8(file));
+        for (const char *media : {"enciclopedia", "imagenes", "sonidospalabras"})
+            ageFolder(programFolder + u'/' + QLatin1String(media));
+        return programFolder;
+    }();
+    return folder;
+}
+
+// A click on "pirámides" in the middle of a laid-out 1 MB note, the dictionary
+// loaded: the word has no media, its stem "pirámide" has all three.
+void wordLookupInflected(benchmark::State &state) {
+    bench::StartedForm started(inflectedLibrary());
+    if (!started.started) {
+        state.SkipWithError("the generated library did not load");
+        return;
+    }
+    Form1 &form = started.form;
+    if (WordForms *forms = form.wordForms().waitUntilLoaded(std::chrono::seconds(60));
+        forms == nullptr || !forms->hasDictionary()) {
+        state.SkipWithError("no Spanish dictionary");
+        return;
+    }
+    Module1 &module1 = started.module1;
+    auto popups = std::make_unique<RecordingPopupWindows>(module1);
+    RecordingPopupWindows &recorded = *popups;
+    form.SetPopupWindows(std::move(popups));
+    auto *viewer = form.findChild<RichTextViewer *>(QStringLiteral("RichTextBox1"));
+    const QString &note = bench::cachedNoteText(kMegabyte);
+    const qsizetype middle = note.indexOf(u' ', note.size() / 2);
+    viewer->SetPlainText(note.left(middle) + QStringLiteral(" pirámides ") + note.mid(middle + 1));
+    form.show();
+    bench::processPendingPaints();
+    const QString plain = viewer->PlainText();
+    const auto caret = static_cast<qint32>(plain.indexOf(QStringLiteral(" pirámides ")) + 3);
+    viewer->SetSelectionStart(caret);
+    emit viewer->Click();
+    for (auto _ : state) {
+        viewer->SetSelectionStart(caret);
+        emit viewer->Click();
+    }
+    bench::processPendingPaints();
+    if (module1.LookupWord != QStringLiteral("pirámide") || recorded.shown().isEmpty() ||
+        module1.PictureIsJpg != kTrue)
+        state.SkipWithError("the base form was not found");
+}
+
+// Loading the Spanish dictionary and thesaurus on the loader's own thread.
+void loadWordForms(benchmark::State &state) {
+    bool loaded = true;
+    for (auto _ : state) {
+        WordFormsLoader loader(defaultWordFormsFolders(QString()));
+        WordForms *forms = loader.waitUntilLoaded(std::chrono::seconds(60));
+        loaded &= forms != nullptr && forms->hasDictionary() && forms->hasThesaurus();
+    }
+    if (!loaded)
+        state.SkipWithError("the dictionary or the thesaurus is missing");
+}
+
 // The least four presence tests cost: one stat of each exact path.
 void stat4(benchmark::State &state) {
     QList<QByteArray> encoded;
@@ -276,7 +342,12 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("WordLookup/1MB_100k_OtherCase", [](benchmark::State &state) {
         wordLookup(state, kMegabyte, true);
     })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("WordLookup/1MB_100k_Inflected", wordLookupInflected)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Baseline/Stat4", stat4)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("LoadWordForms", loadWordForms)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
     benchmark::RegisterBenchmark("ShowPopups/demo", showPopups)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Baseline/ShowTwoWindows", showTwoWindows)
         ->Unit(benchmark::kMillisecond);

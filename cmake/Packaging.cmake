@@ -30,6 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n, fonts-liberation2")
 # The outside editor is the desktop's program for the note's type, found and
 # started with xdg-mime and xdg-open; without them the program says so instead.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Without the Spanish dictionary and thesaurus a clicked word is looked up as
+# written, with no base forms or synonyms.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, hunspell-es, mythes-es")
 
 include(CPack)

@@ -10,6 +10,9 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
     # Arial-compatible fonts
     fonts-liberation2
+    # base forms and synonyms of looked-up words: Hunspell with the Spanish
+    # dictionary, MyThes with the Spanish thesaurus
+    pkgconf libhunspell-dev hunspell-es libmythes-dev mythes-es
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # reading back the text of a printed PDF in the printing tests

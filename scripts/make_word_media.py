@@ -247,6 +247,45 @@ def draw_caesar():
     return image
 
 
+def draw_roman_road():
+    image, draw = card(240, 180, "CALZADA", (110, 90, 60), background=(215, 235, 250))
+    draw.rectangle([0, 60, 240, 150], fill=(120, 170, 90))
+    top, bottom = 60, 150
+
+    def edge(x_far, x_near, y):
+        return x_far + (x_near - x_far) * (y - top) / (bottom - top)
+
+    draw.polygon([(112, top), (128, top), (225, bottom), (15, bottom)], fill=(165, 155, 140))
+    # Rows of paving stones, closer together towards the horizon.
+    y = float(top)
+    row = 0
+    while y < bottom:
+        height = 2 + (y - top) / 9
+        left, right = edge(112, 15, y), edge(128, 225, y)
+        draw.line([(left, y), (right, y)], fill=(105, 98, 88), width=1)
+        joints = 5
+        for k in range(joints):
+            x = left + (right - left) * (k + (0.5 if row % 2 else 0.0)) / joints
+            draw.line([(x, y), (x, min(bottom, y + height))], fill=(105, 98, 88), width=1)
+        y += height
+        row += 1
+    # A milestone beside the road.
+    draw.rectangle([200, 96, 210, 132], fill=(205, 200, 190), outline=(120, 115, 105))
+    return image
+
+
+def draw_temple():
+    image, draw = card(220, 200, "TEMPLO", (130, 60, 20), background=(250, 240, 215))
+    draw.polygon([(20, 62), (110, 18), (200, 62)], fill=(225, 215, 190), outline=(120, 100, 70))
+    draw.rectangle([24, 62, 196, 72], fill=(215, 205, 180), outline=(120, 100, 70))
+    for x in range(34, 196, 28):
+        draw.rectangle([x, 72, x + 12, 148], fill=(240, 235, 220), outline=(120, 100, 70))
+    for k, y in enumerate(range(148, 172, 8)):
+        draw.rectangle([16 - 4 * k, y, 204 + 4 * k, y + 8], fill=(210, 200, 175),
+                       outline=(120, 100, 70))
+    return image
+
+
 # Word, kind and how each picture is drawn; the first six come from make_artwork.
 PICTURE_WORDS = [
     ("célula", "gif", PICTURES["célula"]),
@@ -270,6 +309,9 @@ PICTURE_WORDS = [
     ("glucosa", "gif", draw_glucose),
     ("microscopio", "jpg", draw_microscope),
     ("César", "jpg", draw_caesar),
+    # Base forms that the notes use inflected ("las calzadas", "los templos").
+    ("calzada", "jpg", draw_roman_road),
+    ("templo", "gif", draw_temple),
 ]
 
 # Words with a spoken pronunciation.
@@ -277,23 +319,28 @@ SPOKEN_WORDS = [
     "célula", "fotosíntesis", "volcán", "roma", "verbo", "triángulo", "terremoto", "núcleo",
     "ecuación", "magma", "citoplasma", "membrana", "oxígeno", "raíz", "lava", "corteza",
     "epicentro", "César", "acueducto", "sílaba", "tilde", "hipotenusa", "glucosa", "clorofila",
+    "calzada", "gladiador", "emperador", "conquistar", "templo",
 ]
 
 
-def draw_pictures(data):
+def draw_pictures(data, only):
     folder = data / "imagenes"
     for word, kind, drawer in PICTURE_WORDS:
+        if only and word not in only:
+            continue
         if kind == "gif":
             save_gif(drawer(), folder / f"{word}.gif")
         else:
             save_jpeg(drawer(), folder / f"{word}.jpg", 88)
+    if only:
+        return
     save_animated_gif(epicentre_frames(), folder / "epicentro.gif")
     # A file named like a picture that no decoder accepts.
     (folder / "manto.jpg").write_bytes(b"Esto no es una imagen JPEG: el manto es la capa "
                                        b"intermedia de la Tierra.\r\n")
 
 
-def speak_words(data):
+def speak_words(data, only):
     speaker = shutil.which("espeak-ng")
     if speaker is None:
         print("espeak-ng not found: sounds not made", file=sys.stderr)
@@ -301,6 +348,8 @@ def speak_words(data):
     folder = data / "sonidospalabras"
     folder.mkdir(parents=True, exist_ok=True)
     for word in SPOKEN_WORDS:
+        if only and word not in only:
+            continue
         with tempfile.TemporaryDirectory() as scratch:
             raw = Path(scratch) / "word.wav"
             subprocess.run([speaker, "-v", "es", "-s", "130", "-w", str(raw), word.lower()],
@@ -333,10 +382,13 @@ def main():
     parser.add_argument("--data", type=Path,
                         default=Path(__file__).resolve().parent.parent / "data")
     parser.add_argument("--no-sounds", action="store_true", help="draw the pictures only")
+    parser.add_argument("--words", nargs="+", default=[],
+                        help="make only these words' media, leaving the others as they are")
     args = parser.parse_args()
-    draw_pictures(args.data)
+    only = set(args.words)
+    draw_pictures(args.data, only)
     if not args.no_sounds:
-        speak_words(args.data)
+        speak_words(args.data, only)
 
 
 if __name__ == "__main__":

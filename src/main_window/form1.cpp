@@ -11,6 +11,7 @@
 #include "popups/popup_windows.h"
 #include "shared/module1.h"
 #include "viewer/rich_text_viewer.h"
+#include "word_forms/word_forms_loader.h"
 
 #include <QComboBox>
 #include <QEvent>

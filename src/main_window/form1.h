@@ -5,12 +5,14 @@
 #include "popups/popup_placement.h"
 #include "popups/word_media.h"
 #include "shared/note_kind.h"
+#include "word_forms/word_forms.h"
 
 #include <QPixmap>
 #include <QSizeF>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -33,6 +35,7 @@ class PictureBox;
 class MediaFinder;
 class PopupWindows;
 class RichTextViewer;
+class WordFormsLoader;
 struct Module1;
 struct Services;
 
@@ -94,6 +97,13 @@ public:
     // Word look-up: the pop-up windows it shows, made on the first look-up that
     // needs one; tests and benchmarks put a recording double in their place.
     void SetPopupWindows(std::unique_ptr<PopupWindows> popups);
+
+    // Where the look-up finds the dictionary and the thesaurus, when not in the
+    // default folders. Set before the first look-up.
+    void setWordFormsFolders(const WordFormsFolders &folders) { m_wordFormsFolders = folders; }
+    // The dictionary and thesaurus of the look-up, loaded on their own thread
+    // from the first look-up on; tests and benchmarks wait for them here.
+    WordFormsLoader &wordForms();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -173,7 +183,14 @@ private:
     void RichTextBox1_Click();
     void RichTextBox2_Click();
     void LookUpWordAtCaret(RichTextViewer &viewer);
-    WordMedia FindWordMedia(const QString &word);
+    // Looks the word up: its own media, or those of its first base form that
+    // has any; where no form of it has an entry, its synonyms.
+    void LookUpWord(QString word);
+    // The media of the word, or of its first stem that has any; the other
+    // stems that have an entry are added to otherFormsWithEntry.
+    WordMedia FindWordMedia(const QString &word, const std::function<QStringList()> &stemsOf,
+                            QStringList &otherFormsWithEntry);
+    bool FindSynonyms(const QString &word, const std::function<QStringList()> &stemsOf);
     void ShowWordMedia(const WordMedia &media);
     void PlayWordSound(const WordMedia &media);
     // The viewer's context menu: "Buscar «palabra»" for the word at the
@@ -227,6 +244,8 @@ private:
     // Keeps each media folder's names, so a click does not list a folder again.
     std::unique_ptr<MediaFinder> m_mediaFinder;
     std::unique_ptr<PopupWindows> m_popups;
+    WordFormsFolders m_wordFormsFolders = defaultWordFormsFolders(m_programFolder);
+    std::unique_ptr<WordFormsLoader> m_wordForms;
 };
 
 } // namespace pluvarin

@@ -5,6 +5,7 @@
 #include "shared/paths.h"
 #include "shared/text_decoding.h"
 #include "viewer/rich_text_viewer.h"
+#include "word_forms/word_forms_loader.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -28,6 +29,9 @@ void Form1::LoadSelectedNote() {
     m_state.NoteFileName = m_file1->FileName();
 
     showNote(*m_richTextBox1, path, noteKindOf(m_file1->FileName()));
+    // The student is about to click words: the dictionary and thesaurus load
+    // meanwhile, on their own thread.
+    wordForms().start();
 
     m_combo3->clear();
     m_combo3->hide();

@@ -5,13 +5,17 @@
 #include "popups/word_media.h"
 #include "shared/module1.h"
 #include "viewer/rich_text_viewer.h"
+#include "word_forms/form_choice.h"
+#include "word_forms/word_forms_loader.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <optional>
 
 namespace pluvarin {
 
@@ -48,21 +52,72 @@ void Form1::LookUpWordAtCaret(RichTextViewer &viewer) {
         rememberPlacedSelection();
     // The word has no trailing mark; the trim stays as a guard.
     m_module1.LookupWord = withoutTrailingMark(viewer.SelectedText());
+    m_module1.Forms = {m_module1.LookupWord, {}, {}, {}};
     if (m_module1.LookupWord.isEmpty() || m_module1.LookupWord.contains(u'\n'))
         return;
-    ShowWordMedia(FindWordMedia(m_module1.LookupWord));
+    LookUpWord(m_module1.LookupWord);
 }
 
-WordMedia Form1::FindWordMedia(const QString &word) {
-    return mediaFinder().find(word);
+// The word is taken by value: the caller's may be the look-up value this rewrites.
+void Form1::LookUpWord(QString word) {
+    // The first look-up starts loading; until loaded, words are looked up as written.
+    WordFormsLoader &loader = wordForms();
+    loader.start();
+    WordForms *forms = loader.loaded();
+    std::optional<QStringList> stems;
+    const std::function<QStringList()> stemsOf = [&] {
+        if (!stems)
+            stems = forms != nullptr ? forms->stems(word) : QStringList();
+        return *stems;
+    };
+    QStringList otherFormsWithEntry;
+    const WordMedia media = FindWordMedia(word, stemsOf, otherFormsWithEntry);
+    // The pop-ups show the chosen form's media and name it in their titles.
+    m_module1.LookupWord = media.word;
+    m_module1.Forms = {word, otherFormsWithEntry, {}, {}};
+    if (!media.hasEntry() && otherFormsWithEntry.isEmpty())
+        FindSynonyms(word, stemsOf);
+    ShowWordMedia(media);
+}
+
+WordMedia Form1::FindWordMedia(const QString &word, const std::function<QStringList()> &stemsOf,
+                               QStringList &otherFormsWithEntry) {
+    QHash<QString, WordMedia> found;
+    const auto presenceOf = [&](const QString &form) {
+        auto media = found.find(form);
+        if (media == found.end())
+            media = found.insert(form, mediaFinder().find(form));
+        return MediaPresence{media->hasEntry(), media->hasPicture() && !media->pictureIsJpg,
+                             media->hasPicture() && media->pictureIsJpg, media->hasSound()};
+    };
+    const FormChoice choice = chooseMediaForm(word, stemsOf, presenceOf);
+    otherFormsWithEntry = choice.otherFormsWithEntry;
+    // The chosen form was looked at: it is the word or one of the stems tried.
+    return found.value(choice.form);
+}
+
+// Where no form of the word has an entry, the thesaurus may know the word or
+// one of its base forms.
+bool Form1::FindSynonyms(const QString &word, const std::function<QStringList()> &stemsOf) {
+    WordForms *forms = wordForms().loaded();
+    if (forms == nullptr || !forms->hasThesaurus())
+        return false;
+    const SynonymsChoice synonyms = chooseSynonyms(
+        word, stemsOf(), [forms](const QString &form) { return forms->synonyms(form); });
+    if (synonyms.meanings.isEmpty())
+        return false;
+    m_module1.Forms.SynonymsOf = synonyms.form;
+    m_module1.Forms.Synonyms = synonyms.meanings;
+    return true;
 }
 
 void Form1::ShowWordMedia(const WordMedia &media) {
     m_module1.EncyclopediaFile = media.candidates.encyclopedia;
     m_module1.GifFile = media.candidates.gif;
     m_module1.JpgFile = media.candidates.jpg;
-    // A window never stays on a word other than the last one looked up.
-    if (media.hasEntry())
+    // A window never stays on a word other than the last one looked up; where
+    // there is no entry it may show the word's synonyms.
+    if (media.hasEntry() || !m_module1.Forms.SynonymsOf.isEmpty())
         popupWindows().ShowEncyclopediaWindow();
     else
         popupWindows().CloseEncyclopediaWindow();
@@ -127,10 +182,17 @@ MediaFinder &Form1::mediaFinder() {
     return *m_mediaFinder;
 }
 
+WordFormsLoader &Form1::wordForms() {
+    if (!m_wordForms)
+        m_wordForms = std::make_unique<WordFormsLoader>(m_wordFormsFolders);
+    return *m_wordForms;
+}
+
 PopupWindows &Form1::popupWindows() {
     if (!m_popups) {
-        m_popups = std::make_unique<LookupPopupWindows>(mediaFinder(), m_module1,
-                                                        [this] { return popupAnchor(); });
+        m_popups = std::make_unique<LookupPopupWindows>(
+            mediaFinder(), m_module1, [this] { return popupAnchor(); },
+            [this](const QString &form) { LookUpWord(form); });
     }
     return *m_popups;
 }

@@ -6,7 +6,10 @@
 #include <QString>
 #include <optional>
 
+class QLabel;
 class QPlainTextEdit;
+class QTextBrowser;
+class QUrl;
 
 namespace pluvarin {
 
@@ -38,18 +41,38 @@ public:
 
     void Form_Activate() override;
 
+    // What a link to another form of the word does: looks that form up.
+    void setFormLookUp(std::function<void(const QString &form)> lookUp) {
+        m_lookUpForm = std::move(lookUp);
+    }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void Form_Resize();
+    // The line over the entry when it is a base form's, or the synonyms in
+    // place of the entry; true when the synonyms stand in place of the entry.
+    bool showWordForms();
+    QString linksTo(const QStringList &forms);
+    void Label1_LinkActivated(const QString &link);
+    void Text2_AnchorClicked(const QUrl &link);
+    void followLink(const QString &link);
 
     MediaFinder &m_finder;
     const Module1 &m_module1;
     // The entry file the text box shows, as it stood when it was read.
     std::optional<MediaFileStamp> m_shown;
 
+    std::function<void(const QString &)> m_lookUpForm;
+    // The forms that the links shown now look up, by their number.
+    QStringList m_linkedForms;
+    // The synonyms as last set in Text2.
+    QString m_text2Html;
+
+    QLabel *m_label1 = nullptr;
     QPlainTextEdit *m_text1 = nullptr;
+    QTextBrowser *m_text2 = nullptr;
 };
 
 } // namespace pluvarin

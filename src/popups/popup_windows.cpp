@@ -15,10 +15,12 @@ template<typename Form> bool isOpen(const std::unique_ptr<Form> &form) {
 } // namespace
 
 LookupPopupWindows::LookupPopupWindows(MediaFinder &finder, const Module1 &module1,
-                                       std::function<PopupAnchor()> anchor)
+                                       std::function<PopupAnchor()> anchor,
+                                       std::function<void(const QString &)> lookUpForm)
     : m_finder(finder)
     , m_module1(module1)
-    , m_anchor(std::move(anchor)) {}
+    , m_anchor(std::move(anchor))
+    , m_lookUpForm(std::move(lookUpForm)) {}
 
 LookupPopupWindows::~LookupPopupWindows() = default;
 
@@ -26,6 +28,7 @@ void LookupPopupWindows::ShowEncyclopediaWindow() {
     if (!isOpen(m_form3)) {
         m_form3.reset();
         m_form3 = std::make_unique<Form3>(m_finder, m_module1);
+        m_form3->setFormLookUp(m_lookUpForm);
         m_form3->Form_Load();
         m_form3->PlaceOnOpen(
             [this](QSize frame) { return encyclopediaWindowPlace(m_anchor(), frame); });

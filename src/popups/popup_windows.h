@@ -34,8 +34,10 @@ class LookupPopupWindows final : public PopupWindows {
     Q_DISABLE_COPY_MOVE(LookupPopupWindows)
 
 public:
+    // A link to another form of the word in the encyclopedia window runs lookUpForm.
     LookupPopupWindows(MediaFinder &finder, const Module1 &module1,
-                       std::function<PopupAnchor()> anchor);
+                       std::function<PopupAnchor()> anchor,
+                       std::function<void(const QString &)> lookUpForm = {});
     ~LookupPopupWindows() override;
 
     void ShowEncyclopediaWindow() override;
@@ -54,6 +56,7 @@ private:
     MediaFinder &m_finder;
     const Module1 &m_module1;
     const std::function<PopupAnchor()> m_anchor;
+    const std::function<void(const QString &)> m_lookUpForm;
     std::unique_ptr<Form3> m_form3;
     std::unique_ptr<Form4> m_form4;
 };

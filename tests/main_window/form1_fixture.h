@@ -27,6 +27,7 @@ protected:
     Form1 &makeForm() {
         m_form = std::make_unique<Form1>(tree.root(), module1, services,
                                          QSizeF(kScreenWidthTwips, kScreenHeightTwips));
+        m_form->setWordFormsFolders(wordFormsFolders);
         return *m_form;
     }
     // Creates the window and runs its start-up, which must succeed.
@@ -49,6 +50,9 @@ protected:
     QString notesRoot() const { return tree.root() + QStringLiteral("/Resumenes"); }
 
     TempTree tree;
+    // No dictionary and no thesaurus unless a test gives their folders: words
+    // are then looked up as written.
+    WordFormsFolders wordFormsFolders;
     Module1 module1;
     RecordingSoundPlayer sound;
     RecordingOutsideEditor editor;

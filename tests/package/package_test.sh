@@ -94,8 +94,13 @@ step_contents() {
     depends="$(dpkg-deb -f "$deb" Depends)"
     # Found by dpkg-shlibdeps in the program and its modules, and declared.
     for needed in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libqt6svg6 \
-        qt6-translations-l10n fonts-liberation2; do
+        libhunspell-1.7-0 libmythes-1.2-0 qt6-translations-l10n fonts-liberation2; do
         [[ ",$depends," == *[\ ,]"$needed"[\ ,\(]* ]] || fail "Depends lacks $needed: $depends"
+    done
+    local recommends
+    recommends="$(dpkg-deb -f "$deb" Recommends)"
+    for wanted in hunspell-es mythes-es; do
+        [[ ",$recommends," == *[\ ,]"$wanted"[\ ,\(]* ]] || fail "Recommends lacks $wanted: $recommends"
     done
     echo "package holds $(echo "$actual" | wc -l) files"
 }
