@@ -1,0 +1,186 @@
+#include "library_search/library_index.h"
+#include "library_search/library_walk.h"
+
+#include <QHash>
+#include <sqlite3.h>
+
+namespace pluvarin {
+
+namespace {
+
+// Notes read before each transaction: enough to make the commits few, few enough
+// that the texts held at once stay small.
+constexpr int kBatchNotes = 256;
+constexpr qsizetype kBatchCharacters = 8 * 1024 * 1024;
+
+struct StoredNote {
+    qint64 id = 0;
+    qint64 size = 0;
+    qint64 modified = 0;
+};
+
+struct ReadNote {
+    const NoteFile *file = nullptr;
+    QString text;
+};
+
+QHash<QString, StoredNote> storedNotes(Connection &db) {
+    QHash<QString, StoredNote> stored;
+    Statement all(db.handle(), "SELECT id, subject, topic, name, size, modified FROM notes");
+    while (all.step() == SQLITE_ROW)
+        stored.insert(noteKey(all.text(1), all.text(2), all.text(3)),
+                      StoredNote{all.integer(0), all.integer(4), all.integer(5)});
+    return stored;
+}
+
+// Writes one batch in one transaction. Each note is looked up again under the
+// write lock: another copy of the program may have indexed it meanwhile.
+bool writeBatch(Connection &db, const std::vector<ReadNote> &batch) {
+    Transaction transaction(db);
+    if (!transaction.begun())
+        return false;
+    Statement find(db.handle(),
+                   "SELECT id, size, modified FROM notes WHERE subject = ? AND topic = ? AND "
+                   "name = ?");
+    Statement insertNote(db.handle(), "INSERT INTO notes(subject, topic, name, size, modified) "
+                                      "VALUES(?, ?, ?, ?, ?)");
+    Statement updateNote(db.handle(), "UPDATE notes SET size = ?, modified = ? WHERE id = ?");
+    Statement removeText(db.handle(), "DELETE FROM note_text WHERE rowid = ?");
+    Statement insertText(db.handle(), "INSERT INTO note_text(rowid, name, text) VALUES(?, ?, ?)");
+    for (const ReadNote &note : batch) {
+        const NoteFile &file = *note.file;
+        find.reset();
+        find.bind(1, file.subject);
+        find.bind(2, file.topic);
+        find.bind(3, file.name);
+        qint64 id = 0;
+        if (find.step() == SQLITE_ROW) {
+            id = find.integer(0);
+            if (find.integer(1) == file.size && find.integer(2) == file.modified)
+                continue;
+            removeText.reset();
+            removeText.bind(1, id);
+            updateNote.reset();
+            updateNote.bind(1, file.size);
+            updateNote.bind(2, file.modified);
+            updateNote.bind(3, id);
+            if (removeText.step() != SQLITE_DONE || updateNote.step() != SQLITE_DONE)
+                return false;
+        } else {
+            insertNote.reset();
+            insertNote.bind(1, file.subject);
+            insertNote.bind(2, file.topic);
+            insertNote.bind(3, file.name);
+            insertNote.bind(4, file.size);
+            insertNote.bind(5, file.modified);
+            if (insertNote.step() != SQLITE_DONE)
+                return false;
+            id = sqlite3_last_insert_rowid(db.handle());
+        }
+        insertText.reset();
+        insertText.bind(1, id);
+        insertText.bind(2, file.name);
+        insertText.bind(3, note.text);
+        if (insertText.step() != SQLITE_DONE)
+            return false;
+    }
+    return transaction.commit();
+}
+
+bool removeNotes(Connection &db, const std::vector<qint64> &ids) {
+    if (ids.empty())
+        return true;
+    Transaction transaction(db);
+    Statement removeText(db.handle(), "DELETE FROM note_text WHERE rowid = ?");
+    Statement removeNote(db.handle(), "DELETE FROM notes WHERE id = ?");
+    for (const qint64 id : ids) {
+        removeText.reset();
+        removeText.bind(1, id);
+        removeNote.reset();
+        removeNote.bind(1, id);
+        if (removeText.step() != SQLITE_DONE || removeNote.step() != SQLITE_DONE)
+            return false;
+    }
+    return transaction.commit();
+}
+
+} // namespace
+
+IndexUpdate LibraryIndex::update(const std::function<void(int, int)> &progress,
+                                 const std::atomic_bool *stop) {
+    IndexUpdate result;
+    if (!m_open) {
+        result.error = m_openError;
+        return result;
+    }
+    const LibraryWalk walk = walkLibrary(m_notesRoot);
+    result.skipped = walk.tooLarge;
+    QHash<QString, StoredNote> stored = storedNotes(m_db);
+
+    std::vector<const NoteFile *> toRead;
+    for (const NoteFile &file : walk.notes) {
+        const auto it = stored.constFind(noteKey(file.subject, file.topic, file.name));
+        if (it == stored.cend()) {
+            toRead.push_back(&file);
+            continue;
+        }
+        if (it->size == file.size && it->modified == file.modified)
+            ++result.unchanged;
+        else
+            toRead.push_back(&file);
+        stored.erase(it);
+    }
+    // What is left in the stored list is no longer in the library.
+    std::vector<qint64> vanished;
+    vanished.reserve(std::size_t(stored.size()));
+    for (const StoredNote &note : std::as_const(stored))
+        vanished.push_back(note.id);
+    if (!removeNotes(m_db, vanished)) {
+        result.error = m_db.lastError();
+        return result;
+    }
+    result.removed = int(vanished.size());
+
+    const int total = int(toRead.size());
+    if (progress)
+        progress(0, total);
+    std::vector<ReadNote> batch;
+    qsizetype batchCharacters = 0;
+    int done = 0;
+    const auto flush = [&] {
+        if (batch.empty())
+            return true;
+        if (!writeBatch(m_db, batch))
+            return false;
+        result.indexed += int(batch.size());
+        batch.clear();
+        batchCharacters = 0;
+        if (progress)
+            progress(done, total);
+        return true;
+    };
+    for (const NoteFile *file : toRead) {
+        if (stop != nullptr && stop->load())
+            break;
+        ++done;
+        std::optional<QString> text = noteTextOf(file->path, noteKindOf(file->name));
+        if (!text) {
+            result.skipped.append(file->subject + u'/' + file->topic + u'/' + file->name);
+            continue;
+        }
+        batchCharacters += text->size();
+        batch.push_back(ReadNote{file, std::move(*text)});
+        if ((int(batch.size()) >= kBatchNotes || batchCharacters >= kBatchCharacters) && !flush()) {
+            result.error = m_db.lastError();
+            return result;
+        }
+    }
+    if (!flush()) {
+        result.error = m_db.lastError();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace pluvarin
