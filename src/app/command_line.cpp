@@ -7,7 +7,7 @@ namespace pluvarin {
 namespace {
 
 CommandLine refused(const QString &reason) {
-    return CommandLine{CommandLine::Action::Fail, QString(), reason};
+    return CommandLine{CommandLine::Action::Fail, QString(), reason, QString()};
 }
 
 } // namespace
@@ -30,9 +30,9 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &curren
         }
         if (!optionsEnded &&
             (argument == QLatin1String("--help") || argument == QLatin1String("-h")))
-            return CommandLine{CommandLine::Action::ShowHelp, QString(), QString()};
+            return CommandLine{CommandLine::Action::ShowHelp, QString(), QString(), QString()};
         if (!optionsEnded && argument == QLatin1String("--version"))
-            return CommandLine{CommandLine::Action::ShowVersion, QString(), QString()};
+            return CommandLine{CommandLine::Action::ShowVersion, QString(), QString(), QString()};
         if (!optionsEnded && argument == QLatin1String("--buscar")) {
             if (commandLine.action == CommandLine::Action::Search)
                 return refused(QStringLiteral("--buscar se da una sola vez"));
