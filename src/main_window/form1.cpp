@@ -2,6 +2,8 @@
 
 #include "drawing/image_box.h"
 #include "drawing/picture_box.h"
+#include "library_search/background_index.h"
+#include "library_search_window/library_search_window.h"
 #include "main_window/list_boxes.h"
 #include "main_window/program_resources.h"
 #include "platform/file_system.h"
@@ -82,7 +84,10 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
     connectReadingTools();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The search window goes before the index that it asks.
+    delete m_librarySearch;
+}
 
 void Form1::createViewersAndPictures() {
     m_image1 = new ImageBox(this);
@@ -123,7 +128,7 @@ void Form1::createToolbar() {
         const char *fallbackIconName;
         std::optional<QColor> backColour;
     };
-    const std::array<Button, 8> buttons{{
+    const std::array<Button, 9> buttons{{
         {&m_command7, "Command7", QStringLiteral("Tamaño de letra"), "zoom-in", "zoom-in",
          QColor(0xFF, 0xFF, 0x00)},
         {&m_command2, "Command2", QStringLiteral("Modo de vista"), "view-dual",
@@ -140,6 +145,8 @@ void Form1::createToolbar() {
          QColor(0x00, 0x00, 0xFF)},
         {&m_command1[6], "Command1(6)", QStringLiteral("Salir"), "application-exit",
          "application-exit", std::nullopt},
+        {&m_command1[7], "Command1(7)", QStringLiteral("Buscar en la biblioteca"),
+         "pluvarin-library-search", "pluvarin-library-search", std::nullopt},
     }};
     for (const Button &b : buttons) {
         auto *button = new QPushButton(this);
@@ -157,6 +164,7 @@ void Form1::createToolbar() {
         }
         *b.slot = button;
     }
+    m_command1[7]->setToolTip(QStringLiteral("Buscar en la biblioteca (Ctrl+Mayús+F)"));
 
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
@@ -249,7 +257,7 @@ void Form1::setDesignGeometry() {
 
 void Form1::placeControls() {
     const MainWindowGeometry &g = m_geometry;
-    const std::array<std::pair<QWidget *, const ControlTwips *>, 17> placed{{
+    const std::array<std::pair<QWidget *, const ControlTwips *>, 18> placed{{
         {m_image1, &g.Image1},
         {m_command7, &g.Command7},
         {m_command2, &g.Command2},
@@ -260,6 +268,7 @@ void Form1::placeControls() {
         {m_command1[3], &g.Command1_3},
         {m_command1[4], &g.Command1_4},
         {m_command1[6], &g.Command1_6},
+        {m_command1[7], &g.Command1_7},
         {m_combo1, &g.Combo1},
         {m_combo2, &g.Combo2},
         {m_combo3, &g.Combo3},

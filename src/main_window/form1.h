@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -21,10 +22,12 @@ class QPushButton;
 
 namespace pluvarin {
 
+class BackgroundIndex;
 class DirListBox;
 class DirectoryQuery;
 class FileListBox;
 class ImageBox;
+class LibrarySearchWindow;
 class PictureBox;
 class PopupWindows;
 class RichTextViewer;
@@ -83,6 +86,14 @@ public:
     // needs one; tests and benchmarks put a recording double in their place.
     void SetPopupWindows(std::unique_ptr<PopupWindows> popups);
 
+    // The folder that keeps the index of the whole library; the user's cache
+    // folder unless set (tests set their own). Set before the index is first used.
+    void setLibraryIndexFolder(const QString &folder) { m_libraryIndexFolder = folder; }
+    // Brings the index of the whole library up to date on a worker thread.
+    void StartLibraryIndex();
+    // The window "Buscar en la biblioteca", once it has been opened.
+    LibrarySearchWindow *librarySearchWindow() const { return m_librarySearch; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -140,6 +151,13 @@ private:
     void Command7_Click();
     void Form_Unload(bool &cancel);
 
+    // The search of the whole library: its window, and a chosen note opened
+    // through the choosers and the file list like a note chosen by hand.
+    BackgroundIndex &libraryIndex();
+    void openLibrarySearch();
+    void showLibraryResult(const QString &subject, const QString &topic, const QString &name,
+                           const QStringList &terms);
+
     // Word look-up.
     void RichTextBox1_Click();
     bool IsMediaPresent(const QString &path, QLatin1String extension);
@@ -161,8 +179,8 @@ private:
     std::array<QLabel *, 4> m_label3{};
     QPushButton *m_command7 = nullptr;
     QPushButton *m_command2 = nullptr;
-    // Indexed like the control array: 0, 1, 3, 4, 5 and 6; there is no element 2.
-    std::array<QPushButton *, 7> m_command1{};
+    // Indexed like the control array: 0, 1, 3, 4, 5, 6 and 7; there is no element 2.
+    std::array<QPushButton *, 8> m_command1{};
     QLineEdit *m_text1 = nullptr;
     // Each chooser's Click (not QComboBox::activated) is its Click handler's event.
     Chooser *m_combo1 = nullptr;
@@ -178,6 +196,9 @@ private:
     QLabel *m_label2_0 = nullptr;
 
     std::unique_ptr<PopupWindows> m_popups;
+    QString m_libraryIndexFolder;
+    std::unique_ptr<BackgroundIndex> m_libraryIndex;
+    LibrarySearchWindow *m_librarySearch = nullptr;
     // Keeps each media folder's listing, so a click does not list a folder again.
     std::unique_ptr<DirectoryQuery> m_mediaQuery;
 };

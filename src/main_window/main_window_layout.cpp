@@ -66,6 +66,9 @@ MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float screen
     g.Command1_3.Left = g.Command1_5.Left + g.Command1_5.Width;
     g.Command1_4.Left = g.Command1_3.Left + g.Command1_3.Width;
     g.Command1_6.Left = g.Command1_4.Left + g.Command1_4.Width;
+    // The library search after the quit button, in its size.
+    g.Command1_7 = sized(g.Command1_6.Left + g.Command1_6.Width, g.Command1_6.Top,
+                         g.Command1_6.Width, g.Command1_6.Height);
 
     // The viewer inset in the backdrop.
     g.RichTextBox1.Width = g.Image1.Width - 700;
