@@ -12,18 +12,18 @@ namespace pluvarin {
 namespace {
 
 // A database of another version is built again from nothing.
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 // How long a connection waits for another one (thread or process) that writes.
 constexpr int kBusyTimeoutMs = 30000;
 
 constexpr char kCreateSchema[] =
     "CREATE TABLE IF NOT EXISTS notes("
-    " id INTEGER PRIMARY KEY, subject TEXT NOT NULL, topic TEXT NOT NULL,"
-    " name TEXT NOT NULL, size INTEGER NOT NULL, modified INTEGER NOT NULL,"
-    " UNIQUE(subject, topic, name));"
+    " id INTEGER PRIMARY KEY, key BLOB NOT NULL UNIQUE, subject TEXT NOT NULL,"
+    " topic TEXT NOT NULL, name TEXT NOT NULL, size INTEGER NOT NULL,"
+    " modified INTEGER NOT NULL);"
     "CREATE VIRTUAL TABLE IF NOT EXISTS note_text USING fts5("
     " name, text, tokenize = 'unicode61 remove_diacritics 2');"
-    "PRAGMA user_version = 1;";
+    "PRAGMA user_version = 2;";
 
 QString absoluteRoot(const QString &notesRoot) {
     const QFileInfo info(notesRoot);

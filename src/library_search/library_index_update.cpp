@@ -1,6 +1,7 @@
 #include "library_search/library_index.h"
 #include "library_search/library_walk.h"
 
+#include <QFile>
 #include <QHash>
 #include <sqlite3.h>
 
@@ -24,12 +25,14 @@ struct ReadNote {
     QString text;
 };
 
-QHash<QString, StoredNote> storedNotes(Connection &db) {
-    QHash<QString, StoredNote> stored;
-    Statement all(db.handle(), "SELECT id, subject, topic, name, size, modified FROM notes");
+QHash<QByteArray, StoredNote> storedNotes(Connection &db) {
+    QHash<QByteArray, StoredNote> stored;
+    Statement count(db.handle(), "SELECT count(*) FROM notes");
+    if (count.step() == SQLITE_ROW)
+        stored.reserve(count.integer(0));
+    Statement all(db.handle(), "SELECT id, key, size, modified FROM notes");
     while (all.step() == SQLITE_ROW)
-        stored.insert(noteKey(all.text(1), all.text(2), all.text(3)),
-                      StoredNote{all.integer(0), all.integer(4), all.integer(5)});
+        stored.emplace(all.blob(1), StoredNote{all.integer(0), all.integer(2), all.integer(3)});
     return stored;
 }
 
@@ -39,20 +42,17 @@ bool writeBatch(Connection &db, const std::vector<ReadNote> &batch) {
     Transaction transaction(db);
     if (!transaction.begun())
         return false;
-    Statement find(db.handle(),
-                   "SELECT id, size, modified FROM notes WHERE subject = ? AND topic = ? AND "
-                   "name = ?");
-    Statement insertNote(db.handle(), "INSERT INTO notes(subject, topic, name, size, modified) "
-                                      "VALUES(?, ?, ?, ?, ?)");
+    Statement find(db.handle(), "SELECT id, size, modified FROM notes WHERE key = ?");
+    Statement insertNote(db.handle(),
+                         "INSERT INTO notes(key, subject, topic, name, size, modified) "
+                         "VALUES(?, ?, ?, ?, ?, ?)");
     Statement updateNote(db.handle(), "UPDATE notes SET size = ?, modified = ? WHERE id = ?");
     Statement removeText(db.handle(), "DELETE FROM note_text WHERE rowid = ?");
     Statement insertText(db.handle(), "INSERT INTO note_text(rowid, name, text) VALUES(?, ?, ?)");
     for (const ReadNote &note : batch) {
         const NoteFile &file = *note.file;
         find.reset();
-        find.bind(1, file.subject);
-        find.bind(2, file.topic);
-        find.bind(3, file.name);
+        find.bindBlob(1, file.key);
         qint64 id = 0;
         if (find.step() == SQLITE_ROW) {
             id = find.integer(0);
@@ -68,11 +68,12 @@ bool writeBatch(Connection &db, const std::vector<ReadNote> &batch) {
                 return false;
         } else {
             insertNote.reset();
-            insertNote.bind(1, file.subject);
-            insertNote.bind(2, file.topic);
-            insertNote.bind(3, file.name);
-            insertNote.bind(4, file.size);
-            insertNote.bind(5, file.modified);
+            insertNote.bindBlob(1, file.key);
+            insertNote.bind(2, file.subject);
+            insertNote.bind(3, file.topic);
+            insertNote.bind(4, file.name);
+            insertNote.bind(5, file.size);
+            insertNote.bind(6, file.modified);
             if (insertNote.step() != SQLITE_DONE)
                 return false;
             id = sqlite3_last_insert_rowid(db.handle());
@@ -115,11 +116,11 @@ IndexUpdate LibraryIndex::update(const std::function<void(int, int)> &progress,
     }
     const LibraryWalk walk = walkLibrary(m_notesRoot);
     result.skipped = walk.tooLarge;
-    QHash<QString, StoredNote> stored = storedNotes(m_db);
+    QHash<QByteArray, StoredNote> stored = storedNotes(m_db);
 
     std::vector<const NoteFile *> toRead;
     for (const NoteFile &file : walk.notes) {
-        const auto it = stored.constFind(noteKey(file.subject, file.topic, file.name));
+        const auto it = stored.constFind(file.key);
         if (it == stored.cend()) {
             toRead.push_back(&file);
             continue;
@@ -163,7 +164,8 @@ IndexUpdate LibraryIndex::update(const std::function<void(int, int)> &progress,
         if (stop != nullptr && stop->load())
             break;
         ++done;
-        std::optional<QString> text = noteTextOf(file->path, noteKindOf(file->name));
+        std::optional<QString> text =
+            noteTextOf(QFile::decodeName(file->path), noteKindOf(file->name));
         if (!text) {
             result.skipped.append(file->subject + u'/' + file->topic + u'/' + file->name);
             continue;

@@ -13,7 +13,8 @@ struct NoteFile {
     QString subject;
     QString topic;
     QString name;
-    QString path;
+    QByteArray key;  // noteKey of the three above
+    QByteArray path; // as the file system takes it (QFile::encodeName)
     qint64 size = 0;
     qint64 modified = 0; // milliseconds since the epoch
 };
@@ -25,8 +26,9 @@ struct LibraryWalk {
     QStringList tooLarge; // subject/topic/name of each
 };
 
-// The key that names a note inside the library, the same for the walk and the index.
-QString noteKey(const QString &subject, const QString &topic, const QString &name);
+// The key that names a note inside the library, the same for the walk and the
+// index: subject, topic and name in UTF-8, separated by a unit separator.
+QByteArray noteKey(QByteArrayView subject, QByteArrayView topic, QByteArrayView name);
 
 // The largest note the index reads, by kind: the same bounds as the viewer's.
 qint64 noteSizeLimit(NoteKind kind);

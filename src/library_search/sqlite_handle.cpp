@@ -25,6 +25,11 @@ void Statement::bind(int index, qint64 value) {
         sqlite3_bind_int64(m_stmt, index, value);
 }
 
+void Statement::bindBlob(int index, QByteArrayView bytes) {
+    if (m_stmt != nullptr)
+        sqlite3_bind_blob(m_stmt, index, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
+}
+
 int Statement::step() {
     return m_stmt == nullptr ? SQLITE_MISUSE : sqlite3_step(m_stmt);
 }
@@ -41,6 +46,11 @@ QString Statement::text(int column) const {
     if (data == nullptr)
         return QString();
     return QString::fromUtf16(data, sqlite3_column_bytes16(m_stmt, column) / 2);
+}
+
+QByteArray Statement::blob(int column) const {
+    const auto *data = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+    return QByteArray(data, data == nullptr ? 0 : sqlite3_column_bytes(m_stmt, column));
 }
 
 qint64 Statement::integer(int column) const {

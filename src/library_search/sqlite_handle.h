@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <memory>
@@ -20,10 +22,12 @@ public:
     bool ok() const { return m_stmt != nullptr; }
     void bind(int index, QStringView text);
     void bind(int index, qint64 value);
+    void bindBlob(int index, QByteArrayView bytes);
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int step();
     void reset();
     QString text(int column) const;
+    QByteArray blob(int column) const;
     qint64 integer(int column) const;
 
 private:
