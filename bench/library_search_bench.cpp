@@ -5,7 +5,7 @@
 #include "library_search/background_index.h"
 #include "library_search/library_index.h"
 #include "library_search/library_walk.h"
-#include "viewer/text_search.h"
+#include "library_search/search_fold.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -134,12 +134,12 @@ void reindexUnchanged(benchmark::State &state) {
 }
 
 void baselineScanLibraryInMemory(benchmark::State &state) {
-    const QString word = foldForSearch(kPlantedWord);
+    const QString word = foldForIndex(kPlantedWord);
     texts();
     for (auto _ : state) {
         int found = 0;
         for (const QString &text : texts())
-            found += foldForSearch(text).indexOf(word) >= 0 ? 1 : 0;
+            found += foldForIndex(text).indexOf(word) >= 0 ? 1 : 0;
         benchmark::DoNotOptimize(found);
         state.counters["notes_found"] = found;
     }

@@ -12,18 +12,22 @@ namespace pluvarin {
 namespace {
 
 // A database of another version is built again from nothing.
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 4;
 // How long a connection waits for another one (thread or process) that writes.
 constexpr int kBusyTimeoutMs = 30000;
 
+// The notes; apart, each note's plain text compressed for the snippets, so that
+// the walk reads the small rows of the notes only; and the full-text index of
+// their names and texts, which keeps no copy of the text.
 constexpr char kCreateSchema[] =
     "CREATE TABLE IF NOT EXISTS notes("
     " id INTEGER PRIMARY KEY, key BLOB NOT NULL UNIQUE, subject TEXT NOT NULL,"
     " topic TEXT NOT NULL, name TEXT NOT NULL, size INTEGER NOT NULL,"
     " modified INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS note_body(id INTEGER PRIMARY KEY, body BLOB NOT NULL);"
     "CREATE VIRTUAL TABLE IF NOT EXISTS note_text USING fts5("
-    " name, text, tokenize = 'unicode61 remove_diacritics 2');"
-    "PRAGMA user_version = 2;";
+    " name, text, content = '', tokenize = 'unicode61 remove_diacritics 2');"
+    "PRAGMA user_version = 4;";
 
 QString absoluteRoot(const QString &notesRoot) {
     const QFileInfo info(notesRoot);

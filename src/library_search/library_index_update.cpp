@@ -36,6 +36,27 @@ QHash<QByteArray, StoredNote> storedNotes(Connection &db) {
     return stored;
 }
 
+QByteArray compressedText(const QString &text) {
+    return qCompress(text.toUtf8(), 6);
+}
+
+// Takes a note out of the full-text index, which keeps no text of its own: it is
+// told the name and text that it indexed, from the note's row.
+bool unindex(Connection &db, qint64 id) {
+    Statement old(db.handle(), "SELECT name, body FROM notes JOIN note_body USING (id) "
+                               "WHERE id = ?");
+    old.bind(1, id);
+    if (old.step() != SQLITE_ROW)
+        return true;
+    Statement remove(
+        db.handle(),
+        "INSERT INTO note_text(note_text, rowid, name, text) VALUES('delete', ?, ?, ?)");
+    remove.bind(1, id);
+    remove.bind(2, old.text(0));
+    remove.bind(3, QString::fromUtf8(qUncompress(old.blob(1))));
+    return remove.step() == SQLITE_DONE;
+}
+
 // Writes one batch in one transaction. Each note is looked up again under the
 // write lock: another copy of the program may have indexed it meanwhile.
 bool writeBatch(Connection &db, const std::vector<ReadNote> &batch) {
@@ -46,8 +67,9 @@ bool writeBatch(Connection &db, const std::vector<ReadNote> &batch) {
     Statement insertNote(db.handle(),
                          "INSERT INTO notes(key, subject, topic, name, size, modified) "
                          "VALUES(?, ?, ?, ?, ?, ?)");
-    Statement updateNote(db.handle(), "UPDATE notes SET size = ?, modified = ? WHERE id = ?");
-    Statement removeText(db.handle(), "DELETE FROM note_text WHERE rowid = ?");
+    Statement updateNote(db.handle(),
+                         "UPDATE notes SET size = ?, modified = ?, name = ? WHERE id = ?");
+    Statement writeBody(db.handle(), "INSERT OR REPLACE INTO note_body(id, body) VALUES(?, ?)");
     Statement insertText(db.handle(), "INSERT INTO note_text(rowid, name, text) VALUES(?, ?, ?)");
     for (const ReadNote &note : batch) {
         const NoteFile &file = *note.file;
@@ -58,13 +80,12 @@ bool writeBatch(Connection &db, const std::vector<ReadNote> &batch) {
             id = find.integer(0);
             if (find.integer(1) == file.size && find.integer(2) == file.modified)
                 continue;
-            removeText.reset();
-            removeText.bind(1, id);
             updateNote.reset();
             updateNote.bind(1, file.size);
             updateNote.bind(2, file.modified);
-            updateNote.bind(3, id);
-            if (removeText.step() != SQLITE_DONE || updateNote.step() != SQLITE_DONE)
+            updateNote.bind(3, file.name);
+            updateNote.bind(4, id);
+            if (!unindex(db, id) || updateNote.step() != SQLITE_DONE)
                 return false;
         } else {
             insertNote.reset();
@@ -78,6 +99,11 @@ bool writeBatch(Connection &db, const std::vector<ReadNote> &batch) {
                 return false;
             id = sqlite3_last_insert_rowid(db.handle());
         }
+        writeBody.reset();
+        writeBody.bind(1, id);
+        writeBody.bindBlob(2, compressedText(note.text));
+        if (writeBody.step() != SQLITE_DONE)
+            return false;
         insertText.reset();
         insertText.bind(1, id);
         insertText.bind(2, file.name);
@@ -92,14 +118,15 @@ bool removeNotes(Connection &db, const std::vector<qint64> &ids) {
     if (ids.empty())
         return true;
     Transaction transaction(db);
-    Statement removeText(db.handle(), "DELETE FROM note_text WHERE rowid = ?");
     Statement removeNote(db.handle(), "DELETE FROM notes WHERE id = ?");
+    Statement removeBody(db.handle(), "DELETE FROM note_body WHERE id = ?");
     for (const qint64 id : ids) {
-        removeText.reset();
-        removeText.bind(1, id);
         removeNote.reset();
         removeNote.bind(1, id);
-        if (removeText.step() != SQLITE_DONE || removeNote.step() != SQLITE_DONE)
+        removeBody.reset();
+        removeBody.bind(1, id);
+        if (!unindex(db, id) || removeNote.step() != SQLITE_DONE ||
+            removeBody.step() != SQLITE_DONE)
             return false;
     }
     return transaction.commit();

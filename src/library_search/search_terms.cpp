@@ -1,12 +1,10 @@
 #include "library_search/search_terms.h"
 
+#include "library_search/search_fold.h"
+
 namespace pluvarin {
 
 namespace {
-
-bool isWordCharacter(QChar c) {
-    return c.isLetterOrNumber() || c.isMark() || c.category() == QChar::Other_PrivateUse;
-}
 
 // The words of a stretch of text, at most `room` of them, each cut to the longest term.
 QStringList wordsOf(QStringView text, qsizetype room) {
@@ -39,16 +37,16 @@ SearchTerms searchTermsOf(QStringView typed) {
         const qsizetype plainEnd = closing < 0 ? typed.size() : quote;
         for (const QString &word : wordsOf(typed.mid(i, plainEnd - i), room())) {
             result.terms.append(word);
+            result.words.append({foldForIndex(word), true});
             parts.append(u'"' + word + QStringLiteral("\"*"));
         }
         if (closing < 0)
             break;
         // Words between quotes hold no quote, so the phrase needs no escaping.
         const QStringList phrase = wordsOf(typed.mid(quote + 1, closing - quote - 1), 64);
-        if (phrase.size() == 1) {
-            result.terms.append(phrase.first());
-            parts.append(u'"' + phrase.first() + u'"');
-        } else if (!phrase.isEmpty() && room() > 0) {
+        if (!phrase.isEmpty() && room() > 0) {
+            for (const QString &word : phrase)
+                result.words.append({foldForIndex(word), false});
             result.terms.append(phrase.join(u' '));
             parts.append(u'"' + phrase.join(u' ') + u'"');
         }

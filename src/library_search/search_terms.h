@@ -15,6 +15,14 @@ struct SearchTerms {
     // The full-text expression: each word a quoted prefix term ("esdruj"*), each
     // phrase a quoted phrase; empty when there is no term.
     QString expression;
+    // Every word of the terms, folded (foldForIndex), and whether it stands for
+    // the words it starts (a word typed alone) or only for itself (a word quoted).
+    struct Word {
+        QString folded;
+        bool prefix = false;
+        friend bool operator==(const Word &, const Word &) = default;
+    };
+    QList<Word> words;
 };
 
 // The most words and the longest word a query keeps: what lies beyond is dropped,
@@ -22,9 +30,8 @@ struct SearchTerms {
 inline constexpr int kMaxSearchTerms = 16;
 inline constexpr int kMaxTermLength = 64;
 
-// Splits the typed text into words the way the index splits notes (letters, digits
-// and marks make words; anything else separates them). Words between double quotes
-// are a phrase; a quote left open leaves the words after it as single words.
+// Splits the typed text into words the way the index splits notes (isWordCharacter). Words between
+// double quotes are a phrase; a quote left open leaves the words after it as single words.
 SearchTerms searchTermsOf(QStringView typed);
 
 } // namespace pluvarin

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,7 +32,7 @@ LibrarySearchWindow::LibrarySearchWindow(BackgroundIndex &index, QWidget *parent
     , m_index(index) {
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("LibrarySearchWindow"));
-    resize(640, 520);
+    resize(520, 560);
 
     m_text1 = new QLineEdit(this);
     m_text1->setAccessibleName(kTitle);
@@ -78,6 +79,16 @@ void LibrarySearchWindow::Open() {
     m_index.startUpdate();
     if (m_index.isUpdating())
         Index_Progressed(m_index.doneCount(), m_index.totalCount());
+    // The first time at the right of the screen, where it hides the least of the
+    // note that a result opens; later where the student left it.
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen *screen =
+                parentWidget() != nullptr ? parentWidget()->screen() : QWidget::screen()) {
+            const QRect free = screen->availableGeometry();
+            move(free.right() - frameGeometry().width() - 16, free.top() + 90);
+        }
+    }
     show();
     raise();
     activateWindow();

@@ -59,6 +59,7 @@ private:
     QTimer *m_timer1 = nullptr;
 
     int m_question = 0;
+    bool m_placed = false;
     // What the status line says of the last answer, and of notes left out.
     QString m_answerStatus;
     QString m_skippedStatus;

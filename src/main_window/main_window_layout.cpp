@@ -21,8 +21,9 @@ ControlTwips sized(float left, float top, float width, float height) {
 
 MainWindowGeometry designGeometry(float comboHeightTwips) {
     MainWindowGeometry g;
-    for (ControlTwips *button : {&g.Command7, &g.Command2, &g.Command1_0, &g.Command1_1,
-                                 &g.Command1_5, &g.Command1_3, &g.Command1_4, &g.Command1_6})
+    for (ControlTwips *button :
+         {&g.Command7, &g.Command2, &g.Command1_0, &g.Command1_1, &g.Command1_5, &g.Command1_3,
+          &g.Command1_4, &g.Command1_6, &g.Command1_7})
         *button = sized(0, 0, 615, 615);
     g.Text1 = sized(0, 0, 2175, 615);
     g.Frame1 = sized(0, 0, 5295, 4575);

@@ -41,15 +41,22 @@ protected:
             names.append(result.subject + u'/' + result.topic + u'/' + result.name);
         return names;
     }
+    // The notes the database holds; -1 when the full-text index holds another number.
     static qint64 noteRows(const QString &databasePath) {
         sqlite3 *db = nullptr;
         sqlite3_open_v2(databasePath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *count = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM note_text", -1, &count, nullptr);
-        const qint64 rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
-        sqlite3_finalize(count);
+        const auto count = [db](const char *sql) {
+            sqlite3_stmt *query = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &query, nullptr);
+            const qint64 rows =
+                sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int64(query, 0) : -2;
+            sqlite3_finalize(query);
+            return rows;
+        };
+        const qint64 notes = count("SELECT count(*) FROM notes");
+        const qint64 indexed = count("SELECT count(*) FROM note_text_docsize");
         sqlite3_close(db);
-        return rows;
+        return notes == indexed ? notes : -1;
     }
 
     TempTree library;
