@@ -27,7 +27,7 @@ COMMON = (
 
 SUBJECTS = {
     "Biología": "célula fotosíntesis clorofila mitocondria núcleo membrana tejido órgano "
-                "fotótrofo fotoperiodo ecosistema especie genética herencia proteína enzima",
+                "fotótrofo fotoperiodo ecosistema biomasa genética herencia proteína enzima",
     "Física": "fuerza velocidad aceleración fotón óptica fotoeléctrico onda frecuencia "
               "energía cinética potencial trabajo masa gravedad electricidad magnetismo",
     "Química": "átomo molécula enlace reacción ácido base oxidación reducción elemento "
@@ -43,7 +43,7 @@ SUBJECTS = {
     "Filosofía": "razón verdad conocimiento ética moral lógica metafísica virtud "
                  "felicidad libertad existencia sustancia idea experiencia juicio",
     "Arte": "pintura escultura arquitectura románico gótico renacimiento barroco "
-            "fotografía perspectiva retrato paisaje columna bóveda fachada óleo",
+            "fotografía claroscuro retrato paisaje columna bóveda fachada óleo",
     "Economía": "mercado oferta demanda precio inflación empresa capital trabajo "
                 "producción consumo impuesto comercio exportación importación crédito",
 }
