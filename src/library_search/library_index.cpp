@@ -78,9 +78,11 @@ bool LibraryIndex::openFile() {
     // A damaged file, or one of another version, is removed and made again once.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int status = m_db.open(m_path, false);
-        if (status == SQLITE_OK && prepareSchema())
+        const Schema schema = status == SQLITE_OK ? prepareSchema() : Schema::Failed;
+        if (schema == Schema::Ready)
             return true;
-        const bool remake = isDamaged(sqlite3_errcode(m_db.handle())) || m_openError == u"version";
+        const bool remake =
+            schema == Schema::OtherVersion || isDamaged(sqlite3_errcode(m_db.handle()));
         m_openError = m_db.lastError();
         m_db.close();
         if (!remake)
@@ -93,14 +95,13 @@ bool LibraryIndex::openFile() {
 bool LibraryIndex::openInMemory() {
     m_inMemory = true;
     m_openError.clear();
-    return m_db.open(m_memoryUri, true) == SQLITE_OK && prepareSchema();
+    return m_db.open(m_memoryUri, true) == SQLITE_OK && prepareSchema() == Schema::Ready;
 }
 
-bool LibraryIndex::prepareSchema() {
-    m_openError.clear();
+LibraryIndex::Schema LibraryIndex::prepareSchema() {
     sqlite3_busy_timeout(m_db.handle(), kBusyTimeoutMs);
     if (!m_inMemory && m_db.exec("PRAGMA journal_mode = WAL") != SQLITE_OK)
-        return false;
+        return Schema::Failed;
     m_db.exec("PRAGMA synchronous = NORMAL");
     const auto version = [this] {
         Statement read(m_db.handle(), "PRAGMA user_version");
@@ -111,19 +112,18 @@ bool LibraryIndex::prepareSchema() {
         return read.step() == SQLITE_ROW ? int(read.integer(0)) : -1;
     };
     if (version() == kSchemaVersion)
-        return true;
+        return Schema::Ready;
     // Made under the write lock, so that two copies starting together make it once.
     Transaction transaction(m_db);
     if (!transaction.begun())
-        return false;
+        return Schema::Failed;
     const int found = version();
     if (found == kSchemaVersion)
-        return transaction.commit();
-    if (found != 0 || tableCount() != 0) {
-        m_openError = QStringLiteral("version");
-        return false;
-    }
-    return m_db.exec(kCreateSchema) == SQLITE_OK && transaction.commit();
+        return transaction.commit() ? Schema::Ready : Schema::Failed;
+    if (found != 0 || tableCount() != 0)
+        return Schema::OtherVersion;
+    return m_db.exec(kCreateSchema) == SQLITE_OK && transaction.commit() ? Schema::Ready
+                                                                         : Schema::Failed;
 }
 
 } // namespace pluvarin

@@ -79,9 +79,13 @@ public:
     static QString databasePathFor(const QString &notesRoot, const QString &cacheFolder);
 
 private:
+    // What opening found: a database ready for use, one of another version (to be
+    // made again), or a failure.
+    enum class Schema { Ready, OtherVersion, Failed };
+
     bool openFile();
     bool openInMemory();
-    bool prepareSchema();
+    Schema prepareSchema();
 
     QString m_notesRoot;
     QString m_path;
