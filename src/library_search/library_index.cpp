@@ -42,17 +42,24 @@ QString libraryHash(const QString &notesRoot) {
             .left(32));
 }
 
-bool isDamaged(int status) {
-    const int primary = status & 0xFF;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
 void removeDatabaseFiles(const QString &path) {
     for (const char *suffix : {"", "-wal", "-shm", "-journal"})
         QFile::remove(path + QLatin1String(suffix));
 }
 
 } // namespace
+
+bool isDamaged(int status) {
+    const int primary = status & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+void LibraryIndex::reopenEmpty() {
+    m_db.close();
+    removeDatabaseFiles(m_path);
+    m_inMemory = false;
+    m_open = openFile() || openInMemory();
+}
 
 QString LibraryIndex::databasePathFor(const QString &notesRoot, const QString &cacheFolder) {
     return cacheFolder + QStringLiteral("/indice-biblioteca/") + libraryHash(notesRoot) +

@@ -10,6 +10,9 @@
 
 namespace pluvarin {
 
+// True for the SQLite results that say a database file is damaged.
+bool isDamaged(int status);
+
 // What bringing the index up to date did.
 struct IndexUpdate {
     bool ok = false;
@@ -86,6 +89,10 @@ private:
     bool openFile();
     bool openInMemory();
     Schema prepareSchema();
+    // Removes the database file and opens a new, empty index.
+    void reopenEmpty();
+    IndexUpdate updateOnce(const std::function<void(int, int)> &progress,
+                           const std::atomic_bool *stop);
 
     QString m_notesRoot;
     QString m_path;

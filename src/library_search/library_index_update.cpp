@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <optional>
 #include <sqlite3.h>
 
 namespace pluvarin {
@@ -25,14 +26,18 @@ struct ReadNote {
     QString text;
 };
 
-QHash<QByteArray, StoredNote> storedNotes(Connection &db) {
+// The notes the index holds; nothing when they cannot be read.
+std::optional<QHash<QByteArray, StoredNote>> storedNotes(Connection &db) {
     QHash<QByteArray, StoredNote> stored;
     Statement count(db.handle(), "SELECT count(*) FROM notes");
     if (count.step() == SQLITE_ROW)
         stored.reserve(count.integer(0));
     Statement all(db.handle(), "SELECT id, key, size, modified FROM notes");
-    while (all.step() == SQLITE_ROW)
+    int status = SQLITE_ROW;
+    while ((status = all.step()) == SQLITE_ROW)
         stored.emplace(all.blob(1), StoredNote{all.integer(0), all.integer(2), all.integer(3)});
+    if (status != SQLITE_DONE)
+        return std::nullopt;
     return stored;
 }
 
@@ -136,6 +141,17 @@ bool removeNotes(Connection &db, const std::vector<qint64> &ids) {
 
 IndexUpdate LibraryIndex::update(const std::function<void(int, int)> &progress,
                                  const std::atomic_bool *stop) {
+    IndexUpdate result = updateOnce(progress, stop);
+    // A database that SQLite finds damaged on the way is made again from nothing.
+    if (!result.ok && m_open && !m_inMemory && isDamaged(sqlite3_errcode(m_db.handle()))) {
+        reopenEmpty();
+        result = updateOnce(progress, stop);
+    }
+    return result;
+}
+
+IndexUpdate LibraryIndex::updateOnce(const std::function<void(int, int)> &progress,
+                                     const std::atomic_bool *stop) {
     IndexUpdate result;
     if (!m_open) {
         result.error = m_openError;
@@ -143,7 +159,12 @@ IndexUpdate LibraryIndex::update(const std::function<void(int, int)> &progress,
     }
     const LibraryWalk walk = walkLibrary(m_notesRoot);
     result.skipped = walk.tooLarge;
-    QHash<QByteArray, StoredNote> stored = storedNotes(m_db);
+    std::optional<QHash<QByteArray, StoredNote>> storedOrNothing = storedNotes(m_db);
+    if (!storedOrNothing) {
+        result.error = m_db.lastError();
+        return result;
+    }
+    QHash<QByteArray, StoredNote> &stored = *storedOrNothing;
 
     std::vector<const NoteFile *> toRead;
     for (const NoteFile &file : walk.notes) {

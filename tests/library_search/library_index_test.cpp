@@ -226,6 +226,16 @@ TEST_F(LibraryIndexTest, ADamagedOrOlderDatabaseIsBuiltAgain) {
                           nullptr, nullptr, nullptr);
              sqlite3_close(db);
          }},
+        {"damaged after its first page",
+         [&] {
+             QFile::remove(path);
+             ASSERT_TRUE(LibraryIndex(notesRoot(), cache.root()).update().ok);
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_GT(file.size(), 8192);
+             file.seek(4096);
+             file.write(QByteArray(file.size() - 4096, '\x5A'));
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
