@@ -1,3 +1,4 @@
+#include "library_search/background_index.h"
 #include "library_search_window/library_search_window.h"
 #include "reading_tools_fixture.h"
 
@@ -136,6 +137,40 @@ TEST_F(LibrarySearch, TheToolbarButtonOpensItAndADoubleClickOpensAResult) {
     settle();
     EXPECT_EQ(form().state().NoteFileName, "acentos.txt");
     EXPECT_EQ(viewer->SelectedText(), "palabra esdrújula");
+}
+
+// The window alone over a library that takes a few batches to index: what it
+// shows each time the index reports its progress, and once the index is done.
+TEST(LibrarySearchWindowAlone, ShowsTheProgressWhileIndexingAndThenItEnds) {
+    TempTree library;
+    TempTree cache;
+    for (int i = 0; i < 600; ++i)
+        library.addFile(QStringLiteral("Resumenes/Física/Tema %1/n%2.txt").arg(i % 3).arg(i),
+                        "Una onda.\n");
+    BackgroundIndex index(library.path(QStringLiteral("Resumenes")), cache.root());
+    LibrarySearchWindow window(index);
+    auto *progress = window.findChild<QProgressBar *>();
+    ASSERT_NE(progress, nullptr);
+    QStringList statuses;
+    QList<bool> barShown;
+    // Connected after the window, so it sees what the window made of each report.
+    QObject::connect(&index, &BackgroundIndex::progressed, [&] {
+        statuses.append(window.statusText());
+        barShown.append(!progress->isHidden());
+    });
+    bool done = false;
+    QObject::connect(&index, &BackgroundIndex::updated, [&] { done = true; });
+    window.Open();
+    const QDeadlineTimer deadline(20000);
+    while (!done && !deadline.hasExpired())
+        QTest::qWait(10);
+    ASSERT_TRUE(done);
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_EQ(statuses.first(), QStringLiteral("Indexando 0 de 600 notas…"));
+    EXPECT_EQ(statuses.last(), QStringLiteral("Indexando 600 de 600 notas…"));
+    EXPECT_FALSE(barShown.contains(false));
+    EXPECT_TRUE(progress->isHidden());
+    EXPECT_FALSE(window.statusText().contains(QStringLiteral("Indexando")));
 }
 
 } // namespace
