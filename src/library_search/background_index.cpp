@@ -43,8 +43,10 @@ BackgroundIndex::~BackgroundIndex() {
     m_newestQuestion->store(-1);
     m_queryThread->quit();
     m_queryThread->wait();
-    if (m_updateThread != nullptr)
+    if (m_updateThread != nullptr) {
         m_updateThread->wait();
+        delete m_updateThread;
+    }
 }
 
 void BackgroundIndex::startUpdate() {
