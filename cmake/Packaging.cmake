@@ -23,9 +23,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PLUVARIN_MAINTAINER}")
-# The libraries the program and its modules link are found by dpkg-shlibdeps;
-# these are what the program loads by other means: the SVG icon engine and image
-# plug-in, Qt's own Spanish texts, and the Arial-compatible fonts.
+# The libraries the program and its modules link (SQLite, for the index of the
+# library, among them) are found by dpkg-shlibdeps; these are what the program
+# loads by other means: the SVG icon engine and image plug-in, Qt's own Spanish
+# texts, and the Arial-compatible fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n, fonts-liberation2")
 # The outside editor is the desktop's program for the note's type, found and

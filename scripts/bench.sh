@@ -11,5 +11,6 @@ build/release/bench/pluvarin_bench "$@"
 if [[ $# -eq 0 ]]; then
     [[ -x bench/startup/run.sh ]] && bench/startup/run.sh build/release
     [[ -x bench/rtf_vs_unrtf.sh ]] && bench/rtf_vs_unrtf.sh build/release
+    [[ -x bench/library_search_vs_grep.sh ]] && bench/library_search_vs_grep.sh build/release
 fi
 exit 0

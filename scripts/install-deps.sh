@@ -8,6 +8,8 @@ packages=(
     cmake g++ make clang-format
     # Qt 6: widgets, rich text, printing, images; sound; SVG icons; Spanish dialog texts
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
+    # the full-text index of the whole library
+    libsqlite3-dev
     # Arial-compatible fonts
     fonts-liberation2
     # base forms and synonyms of looked-up words: Hunspell with the Spanish

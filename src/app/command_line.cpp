@@ -7,7 +7,7 @@ namespace pluvarin {
 namespace {
 
 CommandLine refused(const QString &reason) {
-    return CommandLine{CommandLine::Action::Fail, QString(), reason};
+    return CommandLine{CommandLine::Action::Fail, QString(), reason, QString()};
 }
 
 } // namespace
@@ -16,16 +16,30 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &curren
     CommandLine commandLine;
     bool optionsEnded = false;
     bool folderGiven = false;
+    bool wordsExpected = false;
     for (const QString &argument : arguments) {
+        // The words follow --buscar as one argument, whatever they look like.
+        if (wordsExpected) {
+            commandLine.searchWords = argument;
+            wordsExpected = false;
+            continue;
+        }
         if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
             continue;
         }
         if (!optionsEnded &&
             (argument == QLatin1String("--help") || argument == QLatin1String("-h")))
-            return CommandLine{CommandLine::Action::ShowHelp, QString(), QString()};
+            return CommandLine{CommandLine::Action::ShowHelp, QString(), QString(), QString()};
         if (!optionsEnded && argument == QLatin1String("--version"))
-            return CommandLine{CommandLine::Action::ShowVersion, QString(), QString()};
+            return CommandLine{CommandLine::Action::ShowVersion, QString(), QString(), QString()};
+        if (!optionsEnded && argument == QLatin1String("--buscar")) {
+            if (commandLine.action == CommandLine::Action::Search)
+                return refused(QStringLiteral("--buscar se da una sola vez"));
+            commandLine.action = CommandLine::Action::Search;
+            wordsExpected = true;
+            continue;
+        }
         // A lone "-" is a name, as it is for most programs that take folders.
         if (!optionsEnded && argument.startsWith(u'-') && argument.size() > 1)
             return refused(QStringLiteral("opción desconocida: «%1»").arg(argument));
@@ -38,11 +52,13 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &curren
         commandLine.libraryFolder = QDir::cleanPath(QDir(currentFolder).absoluteFilePath(argument));
         folderGiven = true;
     }
+    if (wordsExpected)
+        return refused(QStringLiteral("falta lo que se busca tras --buscar"));
     return commandLine;
 }
 
 QString usageLine() {
-    return QStringLiteral("Uso: pluvarin [--help] [--version] [CARPETA]\n");
+    return QStringLiteral("Uso: pluvarin [--help] [--version] [--buscar PALABRAS] [CARPETA]\n");
 }
 
 QString helpText() {
@@ -58,13 +74,22 @@ QString helpText() {
         "acompaña al programa.\n"
         "\n"
         "Opciones:\n"
-        "  -h, --help     muestra esta ayuda y termina\n"
-        "      --version  muestra la versión y termina\n"
+        "  -h, --help              muestra esta ayuda y termina\n"
+        "      --version           muestra la versión y termina\n"
+        "      --buscar PALABRAS   busca PALABRAS en todos los resúmenes, sin abrir\n"
+        "                          ventana, y escribe una línea por resumen hallado,\n"
+        "                          el mejor primero: Asignatura/Tema/resumen, un\n"
+        "                          tabulador y el texto alrededor de las palabras.\n"
+        "                          No distingue mayúsculas ni acentos; cada palabra\n"
+        "                          vale como comienzo de palabra, y las palabras\n"
+        "                          entre comillas dobles se buscan como frase\n"
         "\n"
         "Estado de salida:\n"
-        "  0  si todo ha ido bien\n"
-        "  1  si CARPETA no tiene la carpeta Resumenes\n"
-        "  2  si la línea de órdenes no es correcta\n");
+        "  0  si todo ha ido bien; con --buscar, si algún resumen contiene las palabras\n"
+        "  1  si CARPETA no tiene la carpeta Resumenes; con --buscar, si ningún\n"
+        "     resumen contiene las palabras\n"
+        "  2  si la línea de órdenes no es correcta; con --buscar, también si CARPETA\n"
+        "     o su carpeta Resumenes no existen o el índice no se puede usar\n");
 }
 
 QString versionText() {
@@ -78,6 +103,7 @@ std::optional<int> answerWithoutWindow(const CommandLine &commandLine, std::ostr
                                        std::ostream &err) {
     switch (commandLine.action) {
     case CommandLine::Action::Run:
+    case CommandLine::Action::Search:
         return std::nullopt;
     case CommandLine::Action::ShowHelp:
         out << helpText().toStdString();

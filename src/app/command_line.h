@@ -7,9 +7,10 @@
 
 namespace pluvarin {
 
-// What the student asked for on the command line: `pluvarin [CARPETA]`.
+// What the student asked for on the command line: `pluvarin [CARPETA]`, or
+// `pluvarin --buscar PALABRAS [CARPETA]`.
 struct CommandLine {
-    enum class Action { Run, ShowHelp, ShowVersion, Fail };
+    enum class Action { Run, ShowHelp, ShowVersion, Search, Fail };
 
     Action action = Action::Run;
     // Absolute folder that holds Resumenes/ and the media folders; empty when the
@@ -17,6 +18,8 @@ struct CommandLine {
     QString libraryFolder;
     // Why the command line was refused (Fail only), one line in Spanish.
     QString error;
+    // The words to look for in the whole library (Search only).
+    QString searchWords;
 };
 
 // Reads the arguments that follow the program name. A relative CARPETA is taken
@@ -34,7 +37,7 @@ inline constexpr int kUsageErrorStatus = 2;
 
 // Answers a command line that opens no window: the help or the version on `out`,
 // the reason and the usage line on `err`. Returns the exit status, or nothing when
-// the program should start.
+// the program should start or search.
 std::optional<int> answerWithoutWindow(const CommandLine &commandLine, std::ostream &out,
                                        std::ostream &err);
 

@@ -68,6 +68,8 @@ int runProgram(QApplication &application, const QString &libraryFolder) {
         return 1;
     }
     program.mainWindow().ShowMaximized();
+    // The index of the whole library is brought up to date while the student reads.
+    program.mainWindow().StartLibraryIndex();
     return QApplication::exec();
 }
 

@@ -2,6 +2,8 @@
 
 #include "drawing/image_box.h"
 #include "drawing/picture_box.h"
+#include "library_search/background_index.h"
+#include "library_search_window/library_search_window.h"
 #include "main_window/focus_frame.h"
 #include "main_window/list_boxes.h"
 #include "main_window/program_resources.h"
@@ -87,7 +89,10 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
     connectWordLookup();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The search window goes before the index that it asks.
+    delete m_librarySearch;
+}
 
 void Form1::createViewersAndPictures() {
     m_image1 = new ImageBox(this);
@@ -128,7 +133,7 @@ void Form1::createToolbar() {
         std::optional<QColor> backColour;
         const char *keys;
     };
-    const std::array<Button, 8> buttons{{
+    const std::array<Button, 9> buttons{{
         {&m_command7, "Command7", QStringLiteral("Tamaño de letra"), "zoom-in", "zoom-in",
          QColor(0xFF, 0xFF, 0x00), "Ctrl++"},
         {&m_command2, "Command2", QStringLiteral("Modo de vista"), "view-dual",
@@ -145,6 +150,8 @@ void Form1::createToolbar() {
          QColor(0x00, 0x00, 0xFF), "F1"},
         {&m_command1[6], "Command1(6)", QStringLiteral("Salir"), "application-exit",
          "application-exit", std::nullopt, "Ctrl+Q"},
+        {&m_command1[7], "Command1(7)", QStringLiteral("Buscar en la biblioteca"),
+         "pluvarin-library-search", "pluvarin-library-search", std::nullopt, "Ctrl+Mayús+F"},
     }};
     for (const Button &b : buttons) {
         auto *button = new QPushButton(this);
@@ -258,7 +265,7 @@ void Form1::setDesignGeometry() {
 
 void Form1::placeControls() {
     const MainWindowGeometry &g = m_geometry;
-    const std::array<std::pair<QWidget *, const ControlTwips *>, 17> placed{{
+    const std::array<std::pair<QWidget *, const ControlTwips *>, 18> placed{{
         {m_image1, &g.Image1},
         {m_command7, &g.Command7},
         {m_command2, &g.Command2},
@@ -269,6 +276,7 @@ void Form1::placeControls() {
         {m_command1[3], &g.Command1_3},
         {m_command1[4], &g.Command1_4},
         {m_command1[6], &g.Command1_6},
+        {m_command1[7], &g.Command1_7},
         {m_combo1, &g.Combo1},
         {m_combo2, &g.Combo2},
         {m_combo3, &g.Combo3},

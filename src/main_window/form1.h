@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -27,10 +28,12 @@ class QPushButton;
 
 namespace pluvarin {
 
+class BackgroundIndex;
 class DirListBox;
 class FocusFrame;
 class FileListBox;
 class ImageBox;
+class LibrarySearchWindow;
 class PictureBox;
 class MediaFinder;
 class PopupWindows;
@@ -104,6 +107,13 @@ public:
     // The dictionary and thesaurus of the look-up, loaded on their own thread
     // from the first look-up on; tests and benchmarks wait for them here.
     WordFormsLoader &wordForms();
+    // The folder that keeps the index of the whole library; the user's cache
+    // folder unless set (tests set their own). Set before the index is first used.
+    void setLibraryIndexFolder(const QString &folder) { m_libraryIndexFolder = folder; }
+    // Brings the index of the whole library up to date on a worker thread.
+    void StartLibraryIndex();
+    // The window "Buscar en la biblioteca", once it has been opened.
+    LibrarySearchWindow *librarySearchWindow() const { return m_librarySearch; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -176,6 +186,13 @@ private:
     void Escape_Press();
     void Form_Unload(bool &cancel);
 
+    // The search of the whole library: its window, and a chosen note opened
+    // through the choosers and the file list like a note chosen by hand.
+    BackgroundIndex &libraryIndex();
+    void openLibrarySearch();
+    void showLibraryResult(const QString &subject, const QString &topic, const QString &name,
+                           const QStringList &terms);
+
     // Word look-up: a click, Return or the context menu in either viewer picks
     // the word at the caret; the look-up decides which media the word has,
     // then shows them.
@@ -219,8 +236,8 @@ private:
     std::array<QLabel *, 4> m_label3{};
     QPushButton *m_command7 = nullptr;
     QPushButton *m_command2 = nullptr;
-    // Indexed like the control array: 0, 1, 3, 4, 5 and 6; there is no element 2.
-    std::array<QPushButton *, 7> m_command1{};
+    // Indexed like the control array: 0, 1, 3, 4, 5, 6 and 7; there is no element 2.
+    std::array<QPushButton *, 8> m_command1{};
     QLineEdit *m_text1 = nullptr;
     // Each chooser's Click (not QComboBox::activated) is its Click handler's event.
     Chooser *m_combo1 = nullptr;
@@ -246,6 +263,9 @@ private:
     std::unique_ptr<PopupWindows> m_popups;
     WordFormsFolders m_wordFormsFolders = defaultWordFormsFolders(m_programFolder);
     std::unique_ptr<WordFormsLoader> m_wordForms;
+    QString m_libraryIndexFolder;
+    std::unique_ptr<BackgroundIndex> m_libraryIndex;
+    LibrarySearchWindow *m_librarySearch = nullptr;
 };
 
 } // namespace pluvarin

@@ -17,7 +17,7 @@
 namespace pluvarin {
 
 void Form1::connectReadingTools() {
-    for (const int index : {0, 1, 3, 4, 5, 6})
+    for (const int index : {0, 1, 3, 4, 5, 6, 7})
         connect(m_command1[index], &QPushButton::clicked, this,
                 [this, index] { Command1_Click(index); });
     connect(m_command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -49,11 +49,12 @@ void Form1::connectReadingTools() {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { applyTypeSize(kStartTypeSize); });
     connect(m_richTextBox1, &RichTextViewer::ZoomWheel, this, &Form1::stepTypeSize);
     shortcut(QKeySequence(Qt::Key_Escape), [this] { Escape_Press(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] { Command1_Click(7); });
 
     // Tab follows the toolbar from left to right, the search box in its place.
-    const std::array<QWidget *, 9> toolbar{m_command7,    m_command2,    m_command1[0],
-                                           m_command1[1], m_text1,       m_command1[5],
-                                           m_command1[3], m_command1[4], m_command1[6]};
+    const std::array<QWidget *, 10> toolbar{
+        m_command7,    m_command2,    m_command1[0], m_command1[1], m_text1,
+        m_command1[5], m_command1[3], m_command1[4], m_command1[6], m_command1[7]};
     for (std::size_t i = 1; i < toolbar.size(); ++i)
         setTabOrder(toolbar[i - 1], toolbar[i]);
 }
@@ -77,6 +78,9 @@ void Form1::Command1_Click(int index) {
         break;
     case 6:
         askToQuit();
+        break;
+    case 7:
+        openLibrarySearch();
         break;
     default:
         break;

@@ -29,8 +29,9 @@ float rightEdge(const ControlTwips &c) {
 
 MainWindowGeometry designGeometry(float comboHeightTwips) {
     MainWindowGeometry g;
-    for (ControlTwips *button : {&g.Command7, &g.Command2, &g.Command1_0, &g.Command1_1,
-                                 &g.Command1_5, &g.Command1_3, &g.Command1_4, &g.Command1_6})
+    for (ControlTwips *button :
+         {&g.Command7, &g.Command2, &g.Command1_0, &g.Command1_1, &g.Command1_5, &g.Command1_3,
+          &g.Command1_4, &g.Command1_6, &g.Command1_7})
         *button = sized(0, 0, 615, 615);
     g.Text1 = sized(0, 0, 2175, 615);
     g.Frame1 = sized(0, 0, 5295, 4575);
@@ -74,6 +75,9 @@ MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float areaWi
     g.Command1_3.Left = g.Command1_5.Left + g.Command1_5.Width;
     g.Command1_4.Left = g.Command1_3.Left + g.Command1_3.Width;
     g.Command1_6.Left = g.Command1_4.Left + g.Command1_4.Width;
+    // The library search after the quit button, in its size.
+    g.Command1_7 = sized(g.Command1_6.Left + g.Command1_6.Width, g.Command1_6.Top,
+                         g.Command1_6.Width, g.Command1_6.Height);
 
     // The viewer inset in the backdrop.
     g.RichTextBox1.Width = g.Image1.Width - 700;

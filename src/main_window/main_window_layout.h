@@ -30,6 +30,7 @@ struct MainWindowGeometry {
     ControlTwips Command1_3;
     ControlTwips Command1_4;
     ControlTwips Command1_6;
+    ControlTwips Command1_7;
     ControlTwips RichTextBox1;
     ControlTwips RichTextBox2;
     ControlTwips Combo1;

@@ -50,6 +50,34 @@ TEST(CommandLine, ReadsTheFolderAndTheOptions) {
     }
 }
 
+TEST(CommandLine, ReadsTheWordsToSearchForWhateverTheyLookLike) {
+    struct Case {
+        QStringList arguments;
+        Action action;
+        QString words;
+        QString libraryFolder;
+    };
+    const Case cases[] = {
+        {{"--buscar", "célula"}, Action::Search, "célula", QString()},
+        {{"--buscar", "ley de Ohm", "clase"}, Action::Search, "ley de Ohm", "/home/ana/clase"},
+        {{"clase", "--buscar", "-x"}, Action::Search, "-x", "/home/ana/clase"},
+        {{"--buscar", "--help"}, Action::Search, "--help", QString()},
+        {{"--buscar", ""}, Action::Search, "", QString()},
+        {{"--buscar"}, Action::Fail, QString(), QString()},
+        {{"--buscar", "a", "--buscar", "b"}, Action::Fail, QString(), QString()},
+        {{"--", "--buscar"}, Action::Run, QString(), "/home/ana/--buscar"},
+    };
+    for (const Case &c : cases) {
+        const CommandLine parsed = parseCommandLine(c.arguments, QStringLiteral("/home/ana"));
+        const std::string row = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(parsed.action, c.action) << row;
+        EXPECT_EQ(parsed.searchWords, c.words) << row;
+        EXPECT_EQ(parsed.libraryFolder, c.libraryFolder) << row;
+        EXPECT_EQ(parsed.error.contains(QLatin1String("--buscar")), c.action == Action::Fail)
+            << row;
+    }
+}
+
 TEST(CommandLine, AnswersWithoutAWindowOnTheRightStreamAndStatus) {
     struct Case {
         QStringList arguments;
@@ -59,6 +87,8 @@ TEST(CommandLine, AnswersWithoutAWindowOnTheRightStreamAndStatus) {
     };
     const Case cases[] = {
         {{"carpeta"}, std::nullopt, "", ""},
+        {{"--buscar", "x"}, std::nullopt, "", ""},
+        {{"--buscar"}, 2, "", "pluvarin: falta lo que se busca tras --buscar\n"},
         {{"--help"}, 0, "Uso: pluvarin [OPCIÓN]... [CARPETA]\n", ""},
         {{"--version"}, 0, "pluvarin " PLUVARIN_VERSION "\n", ""},
         {{"--raro"}, 2, "", "pluvarin: opción desconocida: «--raro»\n"},

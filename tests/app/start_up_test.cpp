@@ -185,8 +185,9 @@ TEST(Program, EveryToolbarButtonShowsAPictureWhateverTheDesktopTheme) {
     tree.addFolder(QStringLiteral("Resumenes"));
     Program program(tree.root());
     ASSERT_FALSE(program.start().has_value());
-    const QStringList buttons = {"Command7",    "Command2",    "Command1(0)", "Command1(1)",
-                                 "Command1(3)", "Command1(4)", "Command1(5)", "Command1(6)"};
+    const QStringList buttons = {"Command7",    "Command2",    "Command1(0)",
+                                 "Command1(1)", "Command1(3)", "Command1(4)",
+                                 "Command1(5)", "Command1(6)", "Command1(7)"};
     for (const QString &name : buttons) {
         auto *button = program.mainWindow().findChild<QAbstractButton *>(name);
         ASSERT_NE(button, nullptr) << name.toStdString();

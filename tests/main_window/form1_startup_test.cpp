@@ -105,13 +105,14 @@ TEST_F(StartUp, PlacesTheControlsFromTheScreenSize) {
     Form1 &form = startForm();
     // 15 twips to the pixel, edges rounded: controls that meet in twips meet in pixels.
     const std::pair<const char *, QRect> placed[] = {
-        {"Image1", QRect(120, 43, 1153, 944)},       {"Command7", QRect(157, 0, 41, 41)},
-        {"Command2", QRect(198, 0, 41, 41)},         {"Command1(0)", QRect(239, 0, 41, 41)},
-        {"Command1(1)", QRect(280, 0, 41, 41)},      {"Text1", QRect(322, 0, 145, 41)},
-        {"Command1(5)", QRect(469, 0, 41, 41)},      {"Command1(3)", QRect(510, 0, 41, 41)},
-        {"Command1(4)", QRect(551, 0, 41, 41)},      {"Command1(6)", QRect(592, 0, 41, 41)},
-        {"RichTextBox1", QRect(160, 53, 1107, 924)}, {"RichTextBox2", QRect(160, 522, 1107, 455)},
-        {"Label1", QRect(152, 977, 441, 33)},        {"Frame1", QRect(520, 362, 353, 305)},
+        {"Image1", QRect(120, 43, 1153, 944)},        {"Command7", QRect(157, 0, 41, 41)},
+        {"Command2", QRect(198, 0, 41, 41)},          {"Command1(0)", QRect(239, 0, 41, 41)},
+        {"Command1(1)", QRect(280, 0, 41, 41)},       {"Text1", QRect(322, 0, 145, 41)},
+        {"Command1(5)", QRect(469, 0, 41, 41)},       {"Command1(3)", QRect(510, 0, 41, 41)},
+        {"Command1(4)", QRect(551, 0, 41, 41)},       {"Command1(6)", QRect(592, 0, 41, 41)},
+        {"Command1(7)", QRect(633, 0, 41, 41)},       {"RichTextBox1", QRect(160, 53, 1107, 924)},
+        {"RichTextBox2", QRect(160, 522, 1107, 455)}, {"Label1", QRect(152, 977, 441, 33)},
+        {"Frame1", QRect(520, 362, 353, 305)},
     };
     for (const auto &[name, rect] : placed)
         EXPECT_EQ(child<QWidget>(name)->geometry(), rect) << name;
@@ -167,7 +168,7 @@ TEST_F(StartUp, NamesEveryControlForTestsAndScreenReaders) {
 
     EXPECT_EQ(child<QWidget>("Frame1")->accessibleName(), "Acerca de Pluvarin");
     for (const char *button : {"Command7", "Command2", "Command1(0)", "Command1(1)", "Command1(3)",
-                               "Command1(4)", "Command1(5)", "Command1(6)"}) {
+                               "Command1(4)", "Command1(5)", "Command1(6)", "Command1(7)"}) {
         auto *b = child<QPushButton>(button);
         // The tooltip says what the button does and its keys.
         EXPECT_TRUE(b->toolTip().startsWith(b->accessibleName())) << button;

@@ -436,8 +436,9 @@ using Keyboard = ReadingTools;
 
 TEST_F(Keyboard, TabWalksTheToolbarFromLeftToRightAndSpacePressesAButton) {
     startWith({{"a.txt", "Nota"}});
-    const QStringList toolbar{"Command7",    "Command2",    "Command1(0)", "Command1(1)", "Text1",
-                              "Command1(5)", "Command1(3)", "Command1(4)", "Command1(6)"};
+    const QStringList toolbar{"Command7",    "Command2",    "Command1(0)", "Command1(1)",
+                              "Text1",       "Command1(5)", "Command1(3)", "Command1(4)",
+                              "Command1(6)", "Command1(7)"};
     button("Command7")->setFocus(Qt::TabFocusReason);
     QStringList walked{QApplication::focusWidget()->objectName()};
     for (qsizetype i = 1; i < toolbar.size(); ++i) {
@@ -445,6 +446,8 @@ TEST_F(Keyboard, TabWalksTheToolbarFromLeftToRightAndSpacePressesAButton) {
         walked.append(QApplication::focusWidget()->objectName());
     }
     EXPECT_EQ(walked, toolbar);
+    ASSERT_EQ(QApplication::focusWidget(), button("Command1(7)"));
+    QTest::keyClick(&form(), Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), button("Command1(6)"));
     QTest::keyClick(&form(), Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), button("Command1(4)"));

@@ -93,7 +93,7 @@ step_contents() {
     local depends
     depends="$(dpkg-deb -f "$deb" Depends)"
     # Found by dpkg-shlibdeps in the program and its modules, and declared.
-    for needed in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libqt6svg6 \
+    for needed in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libqt6svg6 libsqlite3-0 \
         libhunspell-1.7-0 libmythes-1.2-0 qt6-translations-l10n fonts-liberation2; do
         [[ ",$depends," == *[\ ,]"$needed"[\ ,\(]* ]] || fail "Depends lacks $needed: $depends"
     done
