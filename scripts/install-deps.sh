@@ -8,6 +8,9 @@ packages=(
     cmake g++ make clang-format
     # Qt 6: widgets, rich text, printing, images; sound; SVG icons; Spanish dialog texts
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
+    # speaking words and reading aloud: Qt Text to Speech (its CMake package needs
+    # the QML development files) and its engine for speech-dispatcher
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
     # Arial-compatible fonts
     fonts-liberation2
     # tests and benchmarks

@@ -80,6 +80,7 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
     createAboutPanel();
     setDesignGeometry();
     connectReadingTools();
+    connectReadingAloud();
 }
 
 Form1::~Form1() = default;
@@ -123,7 +124,7 @@ void Form1::createToolbar() {
         const char *fallbackIconName;
         std::optional<QColor> backColour;
     };
-    const std::array<Button, 8> buttons{{
+    const std::array<Button, 9> buttons{{
         {&m_command7, "Command7", QStringLiteral("Tamaño de letra"), "zoom-in", "zoom-in",
          QColor(0xFF, 0xFF, 0x00)},
         {&m_command2, "Command2", QStringLiteral("Modo de vista"), "view-dual",
@@ -140,6 +141,8 @@ void Form1::createToolbar() {
          QColor(0x00, 0x00, 0xFF)},
         {&m_command1[6], "Command1(6)", QStringLiteral("Salir"), "application-exit",
          "application-exit", std::nullopt},
+        {&m_command1[8], "Command1(8)", QStringLiteral("Leer en voz alta"), "text-speak",
+         "text-speak", std::nullopt},
     }};
     for (const Button &b : buttons) {
         auto *button = new QPushButton(this);
@@ -249,7 +252,7 @@ void Form1::setDesignGeometry() {
 
 void Form1::placeControls() {
     const MainWindowGeometry &g = m_geometry;
-    const std::array<std::pair<QWidget *, const ControlTwips *>, 17> placed{{
+    const std::array<std::pair<QWidget *, const ControlTwips *>, 18> placed{{
         {m_image1, &g.Image1},
         {m_command7, &g.Command7},
         {m_command2, &g.Command2},
@@ -260,6 +263,7 @@ void Form1::placeControls() {
         {m_command1[3], &g.Command1_3},
         {m_command1[4], &g.Command1_4},
         {m_command1[6], &g.Command1_6},
+        {m_command1[8], &g.Command1_8},
         {m_combo1, &g.Combo1},
         {m_combo2, &g.Combo2},
         {m_combo3, &g.Combo3},

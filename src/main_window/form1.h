@@ -2,6 +2,7 @@
 
 #include "main_window/chooser.h"
 #include "main_window/main_window_layout.h"
+#include "main_window/reading_speed.h"
 #include "shared/note_kind.h"
 
 #include <QPixmap>
@@ -17,6 +18,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace pluvarin {
@@ -27,6 +29,7 @@ class FileListBox;
 class ImageBox;
 class PictureBox;
 class PopupWindows;
+class ReadAloud;
 class RichTextViewer;
 struct Module1;
 struct Services;
@@ -143,7 +146,18 @@ private:
     // Word look-up.
     void RichTextBox1_Click();
     bool IsMediaPresent(const QString &path, QLatin1String extension);
+    // Plays the word's recording, or with none (an empty path) speaks the word.
+    void sayLookupWord(const QString &recording);
     PopupWindows &popupWindows();
+
+    // Reading aloud and the voice's speed.
+    void connectReadingAloud();
+    void Command1_8_Click();
+    void stopReadingAloud();
+    void speechTurnedOff();
+    void applyReadingSpeed(ReadingSpeed speed);
+    // The viewer's context-menu entries of reading aloud.
+    void addReadingAloudEntries(QMenu &menu);
 
     const QString m_programFolder;
     QString m_tileFolder = m_programFolder;
@@ -161,8 +175,9 @@ private:
     std::array<QLabel *, 4> m_label3{};
     QPushButton *m_command7 = nullptr;
     QPushButton *m_command2 = nullptr;
-    // Indexed like the control array: 0, 1, 3, 4, 5 and 6; there is no element 2.
-    std::array<QPushButton *, 7> m_command1{};
+    // Indexed like the control array: 0, 1, 3, 4, 5, 6 and 8 (reading aloud);
+    // there is no element 2.
+    std::array<QPushButton *, 9> m_command1{};
     QLineEdit *m_text1 = nullptr;
     // Each chooser's Click (not QComboBox::activated) is its Click handler's event.
     Chooser *m_combo1 = nullptr;
@@ -178,6 +193,8 @@ private:
     QLabel *m_label2_0 = nullptr;
 
     std::unique_ptr<PopupWindows> m_popups;
+    ReadAloud *m_readAloud = nullptr;
+    ReadingSpeed m_readingSpeed = ReadingSpeed::Normal;
     // Keeps each media folder's listing, so a click does not list a folder again.
     std::unique_ptr<DirectoryQuery> m_mediaQuery;
 };

@@ -34,9 +34,21 @@ void Form1::RichTextBox1_Click() {
         m_module1.PictureIsJpg = kTrue;
         popupWindows().ShowPictureWindow();
     }
-    // The sound plays on its own; the click does not wait for it.
-    if (IsMediaPresent(paths.sound, kSoundExtension))
-        m_services.sound.play(paths.sound);
+    sayLookupWord(IsMediaPresent(paths.sound, kSoundExtension) ? paths.sound : QString());
+}
+
+void Form1::sayLookupWord(const QString &recording) {
+    // A look-up replaces whatever the program was saying, reading aloud included.
+    stopReadingAloud();
+    // The recording plays, or the voice speaks the word as it stands in the
+    // text, never both; neither makes the click wait.
+    if (recording.isEmpty()) {
+        m_services.sound.stop();
+        m_services.speech.speak(m_module1.LookupWord);
+    } else {
+        m_services.speech.stop();
+        m_services.sound.play(recording);
+    }
 }
 
 // Present: the directory query finds an ordinary file whose stored name is the

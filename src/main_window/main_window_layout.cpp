@@ -66,6 +66,9 @@ MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float screen
     g.Command1_3.Left = g.Command1_5.Left + g.Command1_5.Width;
     g.Command1_4.Left = g.Command1_3.Left + g.Command1_3.Width;
     g.Command1_6.Left = g.Command1_4.Left + g.Command1_4.Width;
+    // Reading aloud: two button widths right of the last button, the same size.
+    g.Command1_8 = g.Command1_6;
+    g.Command1_8.Left = g.Command1_6.Left + 2 * g.Command1_6.Width;
 
     // The viewer inset in the backdrop.
     g.RichTextBox1.Width = g.Image1.Width - 700;

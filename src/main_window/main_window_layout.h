@@ -29,6 +29,8 @@ struct MainWindowGeometry {
     ControlTwips Command1_3;
     ControlTwips Command1_4;
     ControlTwips Command1_6;
+    // Reading aloud, after the last button of the toolbar.
+    ControlTwips Command1_8;
     ControlTwips RichTextBox1;
     ControlTwips RichTextBox2;
     ControlTwips Combo1;

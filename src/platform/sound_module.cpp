@@ -2,31 +2,35 @@
 #include "platform/program_modules.h"
 #include "platform/sound_effect_player.h"
 
-#include <QSoundEffect>
+#include <QAudioOutput>
+#include <QMediaPlayer>
 #include <QUrl>
 
 namespace pluvarin {
 namespace {
 
-// One QSoundEffect, so a new sound stops the one playing.
+// One media player, so a new sound stops the one playing. A media player lets
+// the audio device drain before it stops, so a recording sounds to its last
+// sample (a QSoundEffect cuts the last tenth of a second of a short word).
 class QtSoundEffectPlayer final : public SoundEffectPlayer {
     Q_DISABLE_COPY_MOVE(QtSoundEffectPlayer)
 
 public:
-    QtSoundEffectPlayer() = default;
+    QtSoundEffectPlayer() { m_player.setAudioOutput(&m_output); }
 
-    void stop() override { m_effect.stop(); }
+    void stop() override { m_player.stop(); }
 
     void play(const QString &storedPath) override {
-        m_effect.stop();
+        m_player.stop();
         // The sound loads and plays asynchronously; play() before loading has
         // finished starts it once loaded, and a file that fails to load never plays.
-        m_effect.setSource(QUrl::fromLocalFile(storedPath));
-        m_effect.play();
+        m_player.setSource(QUrl::fromLocalFile(storedPath));
+        m_player.play();
     }
 
 private:
-    QSoundEffect m_effect;
+    QAudioOutput m_output;
+    QMediaPlayer m_player;
 };
 
 } // namespace

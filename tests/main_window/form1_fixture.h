@@ -55,7 +55,8 @@ protected:
     RecordingPrinter printer;
     RecordingQuestions questions;
     RecordingQuitter quitter;
-    Services services{sound, editor, printer, questions, quitter};
+    RecordingSpeech speech;
+    Services services{sound, editor, printer, questions, quitter, speech};
 
 private:
     std::unique_ptr<Form1> m_form;
