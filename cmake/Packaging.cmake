@@ -28,5 +28,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PLUVARIN_MAINTAINER}")
 # plug-in, Qt's own Spanish texts, and the Arial-compatible fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n, fonts-liberation2")
+# The speech module is left out of dpkg-shlibdeps: the program lives without
+# it, so its library and the speech service are recommended, never required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libqt6texttospeech6, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake.in"
+               "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake" @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake")
 
 include(CPack)

@@ -14,18 +14,17 @@ bool isEnd(QChar c) {
 }
 
 bool isCloser(QChar c) {
-    return c == u')' || c == u']' || c == u'"' || c == u'\'' || c == u'»' || c == u'”' ||
-           c == u'’';
+    return c == u')' || c == u']' || c == u'"' || c == u'\'' || c == u'»' || c == u'”' || c == u'’';
 }
 
 // Abbreviations that take a full stop inside a sentence, in lower case. "etc."
 // is not among them: it ends a sentence as often as not, and the case of the
 // next word tells which.
 constexpr QStringView kAbbreviations[] = {
-    u"sr",  u"sra",  u"srta", u"sres", u"dr",   u"dra",   u"ud",   u"uds",  u"vd",  u"vds",
-    u"dña", u"ej",   u"pág",  u"págs", u"núm",  u"art",   u"cap",  u"vol",  u"aprox",
-    u"tel", u"av",   u"avda", u"fig",  u"apdo", u"máx",   u"mín",  u"cía",  u"ed",  u"prof",
-    u"lic", u"ing",  u"dto",  u"vs",   u"pp",   u"ee",    u"uu",   u"ss",   u"a.c"};
+    u"sr",  u"sra",  u"srta", u"sres", u"dr",  u"dra", u"ud",  u"uds", u"vd",    u"vds",
+    u"dña", u"ej",   u"pág",  u"págs", u"núm", u"art", u"cap", u"vol", u"aprox", u"tel",
+    u"av",  u"avda", u"fig",  u"apdo", u"máx", u"mín", u"cía", u"ed",  u"prof",  u"lic",
+    u"ing", u"dto",  u"vs",   u"pp",   u"ee",  u"uu",  u"ss",  u"a.c"};
 
 // The letters just before position end (a full stop), back to the last non-letter.
 QStringView wordBefore(QStringView text, qsizetype end) {
@@ -114,7 +113,8 @@ QList<SentenceSpan> spokenSentences(QStringView text) {
         if (after < n && !text[after].isSpace())
             continue; // "3.14", "¿sí?," and the like go on
         if (c == u'.' && single &&
-            (isAbbreviation(wordBefore(text, after - 1)) || isLeadingNumber(text, start, after - 1)))
+            (isAbbreviation(wordBefore(text, after - 1)) ||
+             isLeadingNumber(text, start, after - 1)))
             continue;
         qsizetype next = after;
         while (next < n && text[next].isSpace() && !isLineBreak(text[next]))

@@ -46,7 +46,8 @@ public:
         connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
         m_thread.setObjectName(QStringLiteral("speech"));
         m_thread.start();
-        QMetaObject::invokeMethod(m_worker, [this] { makeEngine(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_worker, [this] { makeEngine(); }, Qt::QueuedConnection);
     }
 
     void speak(const QString &text, std::function<void()> whenSpoken) {
@@ -69,7 +70,8 @@ public:
         m_started = false;
         m_pending.reset();
         if (m_phase == Phase::On)
-            QMetaObject::invokeMethod(m_worker, [this] { m_engine->stop(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                m_worker, [this] { m_engine->stop(); }, Qt::QueuedConnection);
     }
 
     enum class Phase { NotStarted, Starting, On, Off };
@@ -94,7 +96,8 @@ private:
                     Qt::QueuedConnection);
             });
         }
-        QMetaObject::invokeMethod(this, [this, made] { engineMade(made); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, made] { engineMade(made); }, Qt::QueuedConnection);
     }
 
     void engineMade(bool made) {
