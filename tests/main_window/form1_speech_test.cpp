@@ -2,9 +2,14 @@
 #include "popups/recording_popup_windows.h"
 #include "word_lookup_fixture.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFrame>
+#include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace pluvarin::testing {
 namespace {
@@ -149,6 +154,64 @@ TEST_F(Speaking, WithoutTheSpeechModuleTheProgramStartsAndLooksWordsUp) {
     EXPECT_EQ(sound.played(), QStringList{media(u"sonidospalabras/célula.wav"_qs)});
     pressCtrlR();
     EXPECT_EQ(edit().extraSelections().size(), 0);
+}
+
+// Opens the viewer's context menu as a right click does and, once it shows,
+// hands it to the test, which must close it or trigger an entry.
+void useContextMenu(QTextEdit &text, const std::function<void(QMenu &)> &use) {
+    bool used = false;
+    QTimer::singleShot(0, &text, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        used = true;
+        use(*menu);
+        if (menu->isVisible())
+            menu->close();
+    });
+    const QPoint at(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, text.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(text.viewport(), &event);
+    EXPECT_TRUE(used);
+}
+
+QAction *entry(const QMenu &menu, const QString &text) {
+    for (QAction *action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    return nullptr;
+}
+
+TEST_F(Speaking, TheContextMenuReadsAloudAndKeepsTheChosenSpeed) {
+    TempTree settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.root());
+    QSettings(u"Pluvarin"_qs, u"Pluvarin"_qs).setValue(u"lectura/velocidad"_qs, u"lenta"_qs);
+    start(u"Una frase. Otra."_qs);
+    ASSERT_FALSE(speech.rates().isEmpty());
+    EXPECT_EQ(speech.rates().last(), -0.4) << "the kept speed applies from the start";
+
+    useContextMenu(edit(), [](QMenu &menu) {
+        QMenu *speeds = entry(menu, u"Velocidad de lectura"_qs)->menu();
+        ASSERT_NE(speeds, nullptr);
+        QStringList names;
+        for (QAction *action : speeds->actions())
+            names.append(action->text() + (action->isChecked() ? u"*"_qs : QString()));
+        EXPECT_EQ(names, (QStringList{u"lenta*"_qs, u"normal"_qs, u"rápida"_qs}));
+        entry(*speeds, u"rápida"_qs)->trigger();
+    });
+    EXPECT_EQ(speech.rates().last(), 0.4);
+    EXPECT_EQ(QSettings(u"Pluvarin"_qs, u"Pluvarin"_qs).value(u"lectura/velocidad"_qs),
+              u"rápida"_qs);
+
+    useContextMenu(edit(), [](QMenu &menu) { entry(menu, u"Leer en voz alta"_qs)->trigger(); });
+    EXPECT_EQ(speech.spoken(), QStringList{u"Una frase."_qs});
+    useContextMenu(edit(), [](QMenu &menu) {
+        QAction *read = entry(menu, u"Leer en voz alta"_qs);
+        EXPECT_TRUE(read->isChecked()) << "shows that it is reading";
+        read->trigger();
+    });
+    EXPECT_FALSE(speech.isSpeaking());
 }
 
 } // namespace
