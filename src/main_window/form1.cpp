@@ -83,7 +83,10 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
     connectReadingAloud();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The voice stops before the viewer it marks goes.
+    stopReadingAloud();
+}
 
 void Form1::createViewersAndPictures() {
     m_image1 = new ImageBox(this);

@@ -3,6 +3,7 @@
 #include "main_window/chooser.h"
 #include "main_window/main_window_layout.h"
 #include "main_window/reading_speed.h"
+#include "main_window/word_picking.h"
 #include "shared/note_kind.h"
 
 #include <QPixmap>
@@ -194,6 +195,8 @@ private:
 
     std::unique_ptr<PopupWindows> m_popups;
     ReadAloud *m_readAloud = nullptr;
+    // What the last look-up selected in the viewer.
+    WordSpan m_lookupSelection;
     ReadingSpeed m_readingSpeed = ReadingSpeed::Normal;
     // Keeps each media folder's listing, so a click does not list a folder again.
     std::unique_ptr<DirectoryQuery> m_mediaQuery;

@@ -1,5 +1,6 @@
 #include "main_window/form1.h"
 #include "main_window/read_aloud.h"
+#include "main_window/word_picking.h"
 #include "platform/services.h"
 #include "viewer/rich_text_viewer.h"
 
@@ -52,12 +53,18 @@ void Form1::connectReadingAloud() {
 void Form1::Command1_8_Click() {
     if (m_readAloud->isReading())
         m_readAloud->stop();
-    else if (!m_services.speech.isOff())
-        m_readAloud->start();
+    else if (!m_services.speech.isOff()) {
+        // The word a look-up selected is no selection of the student's: the
+        // reading starts there and goes on to the end.
+        const WordSpan selected{m_richTextBox1->SelectionStart(),
+                                m_richTextBox1->SelectionLength()};
+        m_readAloud->start(selected != m_lookupSelection);
+    }
 }
 
 void Form1::stopReadingAloud() {
-    m_readAloud->stop();
+    if (m_readAloud)
+        m_readAloud->stop();
 }
 
 void Form1::speechTurnedOff() {

@@ -15,6 +15,7 @@ void Form1::RichTextBox1_Click() {
     const WordSpan word = pickWord(viewer.PlainText(), viewer.SelectionStart());
     viewer.SetSelectionStart(word.start);
     viewer.SetSelectionLength(word.length);
+    m_lookupSelection = {viewer.SelectionStart(), viewer.SelectionLength()};
     // The trimmed mark stays selected in the viewer.
     m_module1.LookupWord = withoutTrailingMark(viewer.SelectedText());
     // A picked text that ran over a line break is not looked up.

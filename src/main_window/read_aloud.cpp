@@ -10,7 +10,7 @@ namespace pluvarin {
 
 ReadAloud::ReadAloud(RichTextViewer &viewer, Speech &speech, QObject *parent)
     : QObject(parent)
-    , m_viewer(viewer)
+    , m_viewer(&viewer)
     , m_speech(speech) {}
 
 ReadAloud::~ReadAloud() {
@@ -18,11 +18,13 @@ ReadAloud::~ReadAloud() {
     stop();
 }
 
-void ReadAloud::start() {
+void ReadAloud::start(bool selectionCounts) {
     stop();
-    const QString plain = m_viewer.PlainText();
-    const qint32 start = std::clamp(m_viewer.SelectionStart(), 0, qint32(plain.size()));
-    const qint32 length = m_viewer.SelectionLength();
+    if (!m_viewer)
+        return;
+    const QString plain = m_viewer->PlainText();
+    const qint32 start = std::clamp(m_viewer->SelectionStart(), 0, qint32(plain.size()));
+    const qint32 length = selectionCounts ? m_viewer->SelectionLength() : 0;
     m_base = start;
     m_text = length > 0 ? plain.mid(start, length) : plain.mid(start);
     m_sentences = spokenSentences(m_text);
@@ -42,19 +44,20 @@ void ReadAloud::stop() {
     m_reading = false;
     QCoreApplication::instance()->removeEventFilter(this);
     m_speech.stop();
-    m_viewer.ClearReadingMark();
+    if (m_viewer)
+        m_viewer->ClearReadingMark();
     m_sentences.clear();
     m_text.clear();
     emit readingChanged(false);
 }
 
 void ReadAloud::readNext() {
-    if (m_next >= m_sentences.size()) {
+    if (m_next >= m_sentences.size() || !m_viewer) {
         stop();
         return;
     }
     const SentenceSpan sentence = m_sentences[m_next++];
-    m_viewer.SetReadingMark(m_base + sentence.start, sentence.length);
+    m_viewer->SetReadingMark(m_base + sentence.start, sentence.length);
     m_speech.speak(sentenceForSpeech(QStringView(m_text).sliced(sentence.start, sentence.length)),
                    [this] { readNext(); });
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace pluvarin {
@@ -24,8 +25,9 @@ public:
     ~ReadAloud() override;
 
     bool isReading() const { return m_reading; }
-    // Starts reading; a text without a sentence reads nothing.
-    void start();
+    // Starts reading; a text without a sentence reads nothing. Without
+    // selectionCounts a selection reads as a caret at its start.
+    void start(bool selectionCounts = true);
     // Stops the voice and drops the mark; nothing when not reading.
     void stop();
 
@@ -38,7 +40,8 @@ protected:
 private:
     void readNext();
 
-    RichTextViewer &m_viewer;
+    // The viewer may go first, when its window does.
+    QPointer<RichTextViewer> m_viewer;
     Speech &m_speech;
     bool m_reading = false;
     // What is being read, from viewer position m_base on, and its sentences.

@@ -97,6 +97,17 @@ TEST_F(Speaking, ReadsOnlyTheSelectionAndTheSameCommandStops) {
     EXPECT_EQ(viewer->SelectedText(), u"Dos.");
 }
 
+TEST_F(Speaking, AfterALookUpReadingStartsAtTheClickedWordAndGoesOn) {
+    start(u"Uno. La célula vive. Fin."_qs);
+    clickOn(u"célula"_qs);
+    ASSERT_EQ(viewer->SelectedText(), u"célula");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(speech.spoken().last(), u"célula vive.");
+    speech.finishSpeaking();
+    EXPECT_EQ(speech.spoken().last(), u"Fin.");
+    EXPECT_EQ(viewer->SelectedText(), u"célula");
+}
+
 TEST_F(Speaking, EscapeOnlyStopsTheReadingAndAnotherNoteOrWordStopsIt) {
     tree.addFile(u"Resumenes/Historia/Tema 1/otra.txt"_qs, "Otra nota.");
     start(u"Una frase. Otra frase."_qs);
