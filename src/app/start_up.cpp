@@ -47,6 +47,7 @@ Program::~Program() = default;
 std::optional<StartUpFailure> Program::start() {
     m_form1 = std::make_unique<Form1>(m_libraryFolder, m_module1, m_services);
     m_form1->setTileFolder(m_programFolder);
+    m_form1->setMediaFolders(mediaFoldersFor(m_libraryFolder, m_programFolder));
     return m_form1->Form_Load();
 }
 

@@ -80,6 +80,7 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
     createAboutPanel();
     setDesignGeometry();
     connectReadingTools();
+    connectWordLookup();
     connectReadingAloud();
 }
 
@@ -100,7 +101,6 @@ void Form1::createViewersAndPictures() {
     m_richTextBox1 = new RichTextViewer(this);
     m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     m_richTextBox1->SetAccessibleName(QStringLiteral("Resumen"));
-    connect(m_richTextBox1, &RichTextViewer::Click, this, &Form1::RichTextBox1_Click);
 
     m_richTextBox2 = new RichTextViewer(this);
     m_richTextBox2->setObjectName(QStringLiteral("RichTextBox2"));

@@ -4,6 +4,8 @@
 #include "main_window/main_window_layout.h"
 #include "main_window/reading_speed.h"
 #include "main_window/word_picking.h"
+#include "popups/popup_placement.h"
+#include "popups/word_media.h"
 #include "shared/note_kind.h"
 
 #include <QPixmap>
@@ -25,10 +27,10 @@ class QPushButton;
 namespace pluvarin {
 
 class DirListBox;
-class DirectoryQuery;
 class FileListBox;
 class ImageBox;
 class PictureBox;
+class MediaFinder;
 class PopupWindows;
 class ReadAloud;
 class RichTextViewer;
@@ -72,6 +74,9 @@ public:
     // The folder of the background tile, when it is not the folder given above
     // (a library of the student's own, apart from the program). Set before Form_Load.
     void setTileFolder(const QString &folder) { m_tileFolder = folder; }
+    // The media folders the word look-up reads, when they are not the ones in
+    // the folder given above. Set before Form_Load.
+    void setMediaFolders(const MediaFolders &folders) { m_mediaFolders = folders; }
 
     // Start-up: defaults, library, geometry, background. Nothing when the window
     // is ready to be shown; otherwise why it cannot start.
@@ -144,11 +149,22 @@ private:
     void Command7_Click();
     void Form_Unload(bool &cancel);
 
-    // Word look-up.
+    // Word look-up: a click, Return or the context menu in either viewer picks
+    // the word at the caret; the look-up decides which media the word has,
+    // then shows them.
+    void connectWordLookup();
     void RichTextBox1_Click();
-    bool IsMediaPresent(const QString &path, QLatin1String extension);
-    // Plays the word's recording, or with none (an empty path) speaks the word.
-    void sayLookupWord(const QString &recording);
+    void RichTextBox2_Click();
+    void LookUpWordAtCaret(RichTextViewer &viewer);
+    WordMedia FindWordMedia(const QString &word);
+    void ShowWordMedia(const WordMedia &media);
+    // Plays the word's recording, or without one speaks the word as it stands.
+    void PlayWordSound(const WordMedia &media);
+    // The viewer's context menu: "Buscar «palabra»" for the word at the
+    // position, above the standard entries.
+    void FillViewerContextMenu(RichTextViewer &viewer, QMenu &menu, qint32 position);
+    PopupAnchor popupAnchor() const;
+    MediaFinder &mediaFinder();
     PopupWindows &popupWindows();
 
     // Reading aloud and the voice's speed.
@@ -193,13 +209,14 @@ private:
     QLabel *m_label1 = nullptr;
     QLabel *m_label2_0 = nullptr;
 
+    MediaFolders m_mediaFolders = mediaFoldersIn(m_programFolder);
+    // Keeps each media folder's names, so a click does not list a folder again.
+    std::unique_ptr<MediaFinder> m_mediaFinder;
     std::unique_ptr<PopupWindows> m_popups;
     ReadAloud *m_readAloud = nullptr;
     // What the last look-up selected in the viewer.
     WordSpan m_lookupSelection;
     ReadingSpeed m_readingSpeed = ReadingSpeed::Normal;
-    // Keeps each media folder's listing, so a click does not list a folder again.
-    std::unique_ptr<DirectoryQuery> m_mediaQuery;
 };
 
 } // namespace pluvarin

@@ -36,6 +36,8 @@ std::optional<StartUpFailure> Form1::Form_Load() {
     // the platform's window colour.
     loadBackgroundTile();
     tileBackground();
+    // The media folders are indexed while the student chooses a note.
+    mediaFinder();
     return std::nullopt;
 }
 

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
-#include <QTextEdit>
-#include <memory>
 
 namespace pluvarin {
 namespace {
@@ -38,16 +36,6 @@ void Form1::connectReadingAloud() {
             form->speechTurnedOff();
     });
     applyReadingSpeed(readingSpeedNamed(programSettings().value(kReadingSpeedKey).toString()));
-
-    // The viewer's context menu: the text control's own entries, then reading aloud.
-    QTextEdit *text = m_richTextBox1->findChild<QTextEdit *>();
-    text->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(text, &QWidget::customContextMenuRequested, this, [this, text](const QPoint &at) {
-        const std::unique_ptr<QMenu> menu(text->createStandardContextMenu(at));
-        menu->addSeparator();
-        addReadingAloudEntries(*menu);
-        menu->exec(text->viewport()->mapToGlobal(at));
-    });
 }
 
 void Form1::Command1_8_Click() {

@@ -1,75 +1,148 @@
 #include "main_window/form1.h"
 #include "main_window/word_picking.h"
-#include "platform/file_system.h"
 #include "platform/services.h"
-#include "popups/media_files.h"
 #include "popups/popup_windows.h"
+#include "popups/word_media.h"
 #include "shared/module1.h"
 #include "viewer/rich_text_viewer.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+
 namespace pluvarin {
 
-void Form1::RichTextBox1_Click() {
-    RichTextViewer &viewer = *m_richTextBox1;
-    // Only the start of a selection counts: the caret.
-    const WordSpan word = pickWord(viewer.PlainText(), viewer.SelectionStart());
-    viewer.SetSelectionStart(word.start);
-    viewer.SetSelectionLength(word.length);
-    m_lookupSelection = {viewer.SelectionStart(), viewer.SelectionLength()};
-    // The trimmed mark stays selected in the viewer.
-    m_module1.LookupWord = withoutTrailingMark(viewer.SelectedText());
-    // A picked text that ran over a line break is not looked up.
-    if (m_module1.LookupWord.contains(u'\n'))
-        return;
-
-    const MediaPaths paths = mediaPathsFor(m_programFolder, m_module1.LookupWord);
-    m_module1.EncyclopediaFile = paths.encyclopedia;
-    m_module1.GifFile = paths.gif;
-    m_module1.JpgFile = paths.jpg;
-    if (IsMediaPresent(paths.encyclopedia, kEncyclopediaExtension))
-        popupWindows().ShowEncyclopediaWindow();
-    if (IsMediaPresent(paths.gif, kGifExtension)) {
-        m_module1.PictureIsJpg = kFalse;
-        popupWindows().ShowPictureWindow();
-    } else if (IsMediaPresent(paths.jpg, kJpgExtension)) {
-        m_module1.PictureIsJpg = kTrue;
-        popupWindows().ShowPictureWindow();
+void Form1::connectWordLookup() {
+    connect(m_richTextBox1, &RichTextViewer::Click, this, &Form1::RichTextBox1_Click);
+    connect(m_richTextBox2, &RichTextViewer::Click, this, &Form1::RichTextBox2_Click);
+    for (RichTextViewer *viewer : {m_richTextBox1, m_richTextBox2}) {
+        connect(viewer, &RichTextViewer::ReturnPressed, this,
+                [this, viewer] { LookUpWordAtCaret(*viewer); });
+        viewer->SetContextMenuFiller([this, viewer](QMenu &menu, qint32 position) {
+            FillViewerContextMenu(*viewer, menu, position);
+        });
     }
-    sayLookupWord(IsMediaPresent(paths.sound, kSoundExtension) ? paths.sound : QString());
 }
 
-void Form1::sayLookupWord(const QString &recording) {
+void Form1::RichTextBox1_Click() {
+    LookUpWordAtCaret(*m_richTextBox1);
+}
+
+void Form1::RichTextBox2_Click() {
+    LookUpWordAtCaret(*m_richTextBox2);
+}
+
+void Form1::LookUpWordAtCaret(RichTextViewer &viewer) {
+    // Only the start of a selection counts: the caret.
+    const WordSpan word = pickWord(viewer.PlainText(), viewer.SelectionStart());
+    // A caret that touches no letter looks nothing up.
+    if (word.length == 0)
+        return;
+    viewer.SetSelectionStart(word.start);
+    viewer.SetSelectionLength(word.length);
+    if (&viewer == m_richTextBox1)
+        m_lookupSelection = {viewer.SelectionStart(), viewer.SelectionLength()};
+    // The word has no trailing mark; the trim stays as a guard.
+    m_module1.LookupWord = withoutTrailingMark(viewer.SelectedText());
+    if (m_module1.LookupWord.isEmpty() || m_module1.LookupWord.contains(u'\n'))
+        return;
+    ShowWordMedia(FindWordMedia(m_module1.LookupWord));
+}
+
+WordMedia Form1::FindWordMedia(const QString &word) {
+    return mediaFinder().find(word);
+}
+
+void Form1::ShowWordMedia(const WordMedia &media) {
+    m_module1.EncyclopediaFile = media.candidates.encyclopedia;
+    m_module1.GifFile = media.candidates.gif;
+    m_module1.JpgFile = media.candidates.jpg;
+    // A window never stays on a word other than the last one looked up.
+    if (media.hasEntry())
+        popupWindows().ShowEncyclopediaWindow();
+    else
+        popupWindows().CloseEncyclopediaWindow();
+    if (media.hasPicture()) {
+        m_module1.PictureIsJpg = media.pictureIsJpg ? kTrue : kFalse;
+        popupWindows().ShowPictureWindow();
+    } else {
+        popupWindows().ClosePictureWindow();
+    }
+    PlayWordSound(media);
+}
+
+void Form1::PlayWordSound(const WordMedia &media) {
     // A look-up replaces whatever the program was saying, reading aloud included.
     stopReadingAloud();
     // The recording plays, or the voice speaks the word as it stands in the
-    // text, never both; neither makes the click wait.
-    if (recording.isEmpty()) {
+    // text, never both; neither makes the look-up wait.
+    if (media.hasSound()) {
+        m_services.speech.stop();
+        m_services.sound.play(media.sound);
+    } else {
         m_services.sound.stop();
         m_services.speech.speak(m_module1.LookupWord);
-    } else {
-        m_services.speech.stop();
-        m_services.sound.play(recording);
     }
 }
 
-// Present: the directory query finds an ordinary file whose stored name is the
-// look-up word with the extension, letter case ignored.
-bool Form1::IsMediaPresent(const QString &path, QLatin1String extension) {
-    const QString &word = m_module1.LookupWord;
-    if (!canNameMediaFile(word))
-        return false;
-    if (!m_mediaQuery)
-        m_mediaQuery = std::make_unique<DirectoryQuery>();
-    const QString stored = m_mediaQuery->firstMatchingFile(path);
-    return !stored.isEmpty() && stored.toUpper() == (word + extension).toUpper();
+void Form1::FillViewerContextMenu(RichTextViewer &viewer, QMenu &menu, qint32 position) {
+    // Reading aloud reads the main viewer; its entries close the menu.
+    if (&viewer == m_richTextBox1) {
+        menu.addSeparator();
+        addReadingAloudEntries(menu);
+    }
+    if (position < 0)
+        return;
+    const QString text = viewer.PlainText();
+    const WordSpan word = pickWord(text, position);
+    if (word.length == 0)
+        return;
+    QString label = QStringLiteral("Buscar «%1»").arg(text.mid(word.start, word.length));
+    label.replace(u'&', QLatin1String("&&"));
+    auto *lookUp = new QAction(label, &menu);
+    lookUp->setObjectName(QStringLiteral("lookUpWord"));
+    connect(lookUp, &QAction::triggered, this, [this, &viewer, position] {
+        viewer.SetSelectionStart(position);
+        LookUpWordAtCaret(viewer);
+    });
+    QAction *first = menu.actions().value(0);
+    menu.insertAction(first, lookUp);
+    if (first != nullptr)
+        menu.insertSeparator(first);
+}
+
+PopupAnchor Form1::popupAnchor() const {
+    PopupAnchor anchor;
+    const QScreen *shownOn = screen();
+    anchor.available = shownOn != nullptr ? shownOn->availableGeometry() : QRect();
+    anchor.clearTop = anchor.available.top();
+    // Below every toolbar control and chooser that is shown.
+    QList<const QWidget *> above{m_combo1, m_combo2, m_combo3, m_text1, m_command2, m_command7};
+    for (const QPushButton *button : m_command1)
+        above.append(button);
+    for (const QWidget *control : above) {
+        if (control != nullptr && control->isVisibleTo(this))
+            anchor.clearTop =
+                std::max(anchor.clearTop, control->mapToGlobal(QPoint(0, control->height())).y());
+    }
+    anchor.viewerRight = m_richTextBox1->mapToGlobal(QPoint(m_richTextBox1->width() - 1, 0)).x();
+    anchor.image1Top = mapToGlobal(QPoint(0, pixelRectOf(m_geometry.Image1).top())).y();
+    return anchor;
+}
+
+MediaFinder &Form1::mediaFinder() {
+    if (!m_mediaFinder)
+        m_mediaFinder = std::make_unique<MediaFinder>(m_mediaFolders);
+    return *m_mediaFinder;
 }
 
 PopupWindows &Form1::popupWindows() {
     if (!m_popups) {
-        m_popups = std::make_unique<LookupPopupWindows>(m_programFolder, m_module1, [this] {
-            return Form3Anchor{m_geometry.Image1.Top, m_richTextBox1->Left(),
-                               m_richTextBox1->Width()};
-        });
+        m_popups = std::make_unique<LookupPopupWindows>(mediaFinder(), m_module1,
+                                                        [this] { return popupAnchor(); });
     }
     return *m_popups;
 }

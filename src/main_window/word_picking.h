@@ -13,16 +13,17 @@ struct WordSpan {
     friend bool operator==(const WordSpan &, const WordSpan &) = default;
 };
 
-// A space, a tab, a carriage return or a line feed ends a word on either side.
-constexpr bool isWordBoundary(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
+// A character that belongs to a word: a letter, a digit or a combining mark
+// (Unicode general categories L, N and M).
+bool isWordCharacter(char32_t c);
 
-// The word around the caret: from just after the nearest boundary before the
-// caret (or the start of the text, or the caret itself when a boundary stands
-// just before it) up to, not including, the next boundary after that start (or
-// the end of the text). Boundaries are never part of it. A caret outside the
-// text counts as the nearest end.
+// The word touched by the caret: the longest run of word characters that holds
+// the character just before the caret or, when that one is no word character,
+// the character just after it. An apostrophe or a hyphen with a word character
+// on each side stays inside the run; everything else (spaces, line breaks,
+// brackets, quotes, question and exclamation marks, dashes, punctuation)
+// bounds it. A caret that touches no word character gives an empty span at
+// the caret. A caret outside the text counts as the nearest end.
 WordSpan pickWord(QStringView text, qint32 caret);
 
 // The picked text without its last character when that is one of , . ; or :

@@ -1,13 +1,12 @@
 #include "popups/form3.h"
 
-#include "popups/media_files.h"
+#include "platform/file_system.h"
+#include "popups/word_media.h"
 #include "shared/module1.h"
 #include "shared/rounding.h"
 #include "shared/text_decoding.h"
 
-#include <QEvent>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 
 namespace pluvarin {
 
@@ -26,13 +25,9 @@ QString withLineFeeds(QString text) {
 
 } // namespace
 
-Form3::Form3(const QString &programFolder, const Module1 &module1,
-             std::function<Form3Anchor()> anchor)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_encyclopediaFolder(mediaFolderOf(programFolder, kEncyclopediaFolder))
-    , m_module1(module1)
-    , m_anchor(std::move(anchor)) {
+Form3::Form3(MediaFinder &finder, const Module1 &module1)
+    : m_finder(finder)
+    , m_module1(module1) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
 
@@ -47,67 +42,47 @@ Form3::Form3(const QString &programFolder, const Module1 &module1,
     palette.setColor(QPalette::Text, QColor(0, 0, 192));
     m_text1->setPalette(palette);
     m_text1->setFrameShape(QFrame::NoFrame);
-    // No scroll bars: long lines wrap at the box's width, the rest is reached with the caret keys.
+    // Read, selected and copied, never typed over; long lines wrap at the box's
+    // width and a long entry scrolls.
+    m_text1->setReadOnly(true);
+    m_text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setFocusProxy(m_text1);
 
-    resize(twipsToPixels(kInnerWidthTwips), twipsToPixels(kInnerHeightTwips));
+    resize(designSize());
 }
 
 Form3::~Form3() = default;
 
+QSize Form3::designSize() {
+    return {twipsToPixels(kInnerWidthTwips), twipsToPixels(kInnerHeightTwips)};
+}
+
 void Form3::Form_Load() {
     LoadEncyclopediaEntry();
-    // The native window gives the frame's width where the platform knows it before showing.
-    winId();
-    placeBesideViewer();
-    m_placeAgainOnActivate = true;
 }
 
 void Form3::LoadEncyclopediaEntry() {
     setWindowTitle(m_module1.LookupWord);
-    // A missing, unreadable or oversized entry leaves the text as it was. The
-    // entry already shown, from the same unchanged file and not typed over, stays.
-    const std::optional<MediaFileStamp> stamp =
-        mediaFileStamp(m_module1.EncyclopediaFile, m_encyclopediaFolder);
-    if (!stamp || (stamp == m_shown && !m_text1->document()->isModified()))
+    const std::optional<QString> stored = m_finder.storedPath(m_module1.EncyclopediaFile);
+    const std::optional<MediaFileStamp> stamp = stored ? mediaFileStamp(*stored) : std::nullopt;
+    // The entry already shown, from the same unchanged file, stays as it is.
+    if (stamp && stamp == m_shown)
         return;
-    if (const std::optional<QByteArray> bytes =
-            readMediaFile(m_module1.EncyclopediaFile, m_encyclopediaFolder, kMaxEntryBytes)) {
-        m_text1->setPlainText(withLineFeeds(decodeText(*bytes)));
-        m_text1->document()->setModified(false);
-        m_shown = stamp;
-    }
-}
-
-void Form3::placeBesideViewer() {
-    const Form3Anchor anchor = m_anchor();
-    m_placedOuterWidth = frameGeometry().width();
-    const float outerWidthTwips = static_cast<float>(m_placedOuterWidth * kTwipsPerPixel);
-    const float left = anchor.RichTextBox1Left + anchor.RichTextBox1Width - outerWidthTwips;
-    // Main-window positions serve unchanged as the screen position.
-    move(twipsToPixels(left), twipsToPixels(anchor.Image1Top));
-}
-
-bool Form3::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
-    return QWidget::event(event);
+    const std::optional<QByteArray> bytes =
+        stamp ? readWholeFile(stamp->storedPath, kMaxEntryBytes) : std::nullopt;
+    m_text1->setPlainText(bytes ? withLineFeeds(decodeText(*bytes)) : QString());
+    m_shown = bytes ? stamp : std::nullopt;
 }
 
 void Form3::Form_Activate() {
-    if (m_placeAgainOnActivate) {
-        m_placeAgainOnActivate = false;
-        if (frameGeometry().width() != m_placedOuterWidth)
-            placeBesideViewer();
-    }
     LoadEncyclopediaEntry();
 }
 
 void Form3::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
+    PopupWindow::resizeEvent(event);
     Form_Resize();
 }
 

@@ -1,30 +1,22 @@
 #pragma once
 
 #include "popups/media_files.h"
+#include "popups/popup_window.h"
 
 #include <QString>
-#include <QWidget>
-#include <functional>
 #include <optional>
 
 class QPlainTextEdit;
 
 namespace pluvarin {
 
+class MediaFinder;
 struct Module1;
 
-// Where the main window's controls are now, in twips: the encyclopedia window
-// stands level with Image1's top, its right edge on the viewer's right edge.
-struct Form3Anchor {
-    float Image1Top = 0;
-    float RichTextBox1Left = 0;
-    float RichTextBox1Width = 0;
-};
-
 // The encyclopedia window: the entry of the last word looked up, titled with
-// the word, read afresh whenever the window becomes active. Ownerless: it has
-// no parent window, so it may fall behind the main window.
-class Form3 final : public QWidget {
+// the word, read afresh at every look-up that shows it and whenever it becomes
+// active. Read-only, with a scroll bar when the entry is longer than the box.
+class Form3 final : public PopupWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Form3)
 
@@ -32,35 +24,30 @@ public:
     // Entries over this size are not shown.
     static constexpr qint64 kMaxEntryBytes = 1024 * 1024;
 
-    Form3(const QString &programFolder, const Module1 &module1,
-          std::function<Form3Anchor()> anchor);
+    Form3(MediaFinder &finder, const Module1 &module1);
     ~Form3() override;
 
-    // Loads the entry and places the window; runs once, before it is first shown.
+    // The inner area's size when the window opens, in pixels.
+    static QSize designSize();
+
+    // Loads the entry; runs once, before the window is first shown.
     void Form_Load();
-    // Title from the look-up word; the text from the entry file when it can be read.
+    // Title from the look-up word; the text from the entry file, or nothing
+    // when it cannot be read, so the box never shows another word's entry.
     void LoadEncyclopediaEntry();
 
-    // Runs whenever the window becomes the active window.
-    void Form_Activate();
+    void Form_Activate() override;
 
 protected:
-    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void Form_Resize();
-    void placeBesideViewer();
 
-    const QString m_encyclopediaFolder;
+    MediaFinder &m_finder;
     const Module1 &m_module1;
     // The entry file the text box shows, as it stood when it was read.
     std::optional<MediaFileStamp> m_shown;
-    const std::function<Form3Anchor()> m_anchor;
-    // The outer width used to place the window; once the window manager has
-    // framed it, the first activation places it again when the frame changed it.
-    int m_placedOuterWidth = 0;
-    bool m_placeAgainOnActivate = false;
 
     QPlainTextEdit *m_text1 = nullptr;
 };

@@ -1,11 +1,14 @@
 #include "popups/form4.h"
 
+#include "platform/file_system.h"
 #include "popups/lookup_picture.h"
-#include "popups/media_files.h"
+#include "popups/word_media.h"
 #include "shared/module1.h"
 #include "shared/rounding.h"
 
-#include <QEvent>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QWindow>
 
 namespace pluvarin {
 
@@ -19,10 +22,8 @@ constexpr double kPictureHeightTwips = 1815;
 
 } // namespace
 
-Form4::Form4(const QString &programFolder, const Module1 &module1)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_picturesFolder(mediaFolderOf(programFolder, kPicturesFolder))
+Form4::Form4(MediaFinder &finder, const Module1 &module1)
+    : m_finder(finder)
     , m_module1(module1) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Form4"));
@@ -43,27 +44,39 @@ void Form4::Form_Load() {
 void Form4::ShowLookupPicture() {
     setWindowTitle(m_module1.LookupWord);
     const QString &file = m_module1.PictureIsJpg == kTrue ? m_module1.JpgFile : m_module1.GifFile;
-    // A missing, oversized or undecodable picture leaves the box as it was; the
-    // picture it already shows, from the same unchanged file, is not decoded again.
-    const std::optional<MediaFileStamp> stamp = mediaFileStamp(file, m_picturesFolder);
-    if (stamp && stamp != m_shown) {
+    const std::optional<QString> stored = m_finder.storedPath(file);
+    const std::optional<MediaFileStamp> stamp = stored ? mediaFileStamp(*stored) : std::nullopt;
+    // The picture already shown, from the same unchanged file, is not decoded again.
+    if (!stamp || stamp != m_shown) {
+        // A picture larger than the screen's area for windows is shown scaled down to fit it.
+        const QScreen *shownOn = screen();
+        const QMargins frame =
+            windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+        const QSize fit = shownOn != nullptr
+                              ? shownOn->availableSize().shrunkBy(frame).expandedTo(QSize(1, 1))
+                              : QSize();
         const std::optional<QByteArray> bytes =
-            readMediaFile(file, m_picturesFolder, kMaxPictureBytes);
-        if (bytes && m_picture1->SetPictureFromData(*bytes))
+            stamp ? readWholeFile(stamp->storedPath, kMaxPictureBytes) : std::nullopt;
+        if (bytes && m_picture1->SetPictureFromData(*bytes, fit)) {
             m_shown = stamp;
+        } else {
+            m_picture1->ClearPicture();
+            m_shown.reset();
+        }
     }
     // The inner area takes the box's size, so the frame never hides part of the picture.
     resize(m_picture1->size());
 }
 
-bool Form4::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
-    return QWidget::event(event);
-}
-
 void Form4::Form_Activate() {
     ShowLookupPicture();
+}
+
+void Form4::closeEvent(QCloseEvent *event) {
+    // A closed window plays nothing.
+    m_picture1->ClearPicture();
+    m_shown.reset();
+    PopupWindow::closeEvent(event);
 }
 
 } // namespace pluvarin

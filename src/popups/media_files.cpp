@@ -9,16 +9,8 @@
 
 namespace pluvarin {
 
-QString mediaFolderOf(const QString &programFolder, QLatin1String folder) {
-    return joinPath({programFolder, folder});
-}
-
-MediaPaths mediaPathsFor(const QString &programFolder, const QString &word) {
-    const auto path = [&](QLatin1String folder, QLatin1String extension) {
-        return joinPath({mediaFolderOf(programFolder, folder), word + extension});
-    };
-    return {path(kEncyclopediaFolder, kEncyclopediaExtension), path(kPicturesFolder, kGifExtension),
-            path(kPicturesFolder, kJpgExtension), path(kSoundsFolder, kSoundExtension)};
+QString mediaFolderOf(const QString &folder, QLatin1String name) {
+    return joinPath({folder, name});
 }
 
 bool canNameMediaFile(QStringView word) {
@@ -40,26 +32,11 @@ bool isFileInMediaFolder(const QString &path, const QString &mediaFolder) {
     return oneComponent && name != u"." && name != u"..";
 }
 
-std::optional<MediaFileStamp> mediaFileStamp(const QString &path, const QString &mediaFolder) {
-    if (!isFileInMediaFolder(path, mediaFolder))
-        return std::nullopt;
-    const std::optional<QString> stored = resolvePath(path);
-    if (!stored)
-        return std::nullopt;
-    const QFileInfo info(*stored);
+std::optional<MediaFileStamp> mediaFileStamp(const QString &storedPath) {
+    const QFileInfo info(storedPath);
     if (!info.isFile())
         return std::nullopt;
-    return MediaFileStamp{*stored, info.size(), info.lastModified().toMSecsSinceEpoch()};
-}
-
-std::optional<QByteArray> readMediaFile(const QString &path, const QString &mediaFolder,
-                                        qint64 maxBytes) {
-    if (!isFileInMediaFolder(path, mediaFolder))
-        return std::nullopt;
-    const std::optional<QString> stored = resolvePath(path);
-    if (!stored)
-        return std::nullopt;
-    return readWholeFile(*stored, maxBytes);
+    return MediaFileStamp{storedPath, info.size(), info.lastModified().toMSecsSinceEpoch()};
 }
 
 } // namespace pluvarin

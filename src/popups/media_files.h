@@ -17,18 +17,18 @@ inline constexpr QLatin1String kGifExtension{".gif"};
 inline constexpr QLatin1String kJpgExtension{".jpg"};
 inline constexpr QLatin1String kSoundExtension{".wav"};
 
-// The files a word may have: the program folder, the media folder, the word and
-// its extension, joined as plain text.
+// The files a word may have: the media folder, the word and its extension,
+// joined as plain text.
 struct MediaPaths {
     QString encyclopedia;
     QString gif;
     QString jpg;
     QString sound;
+    friend bool operator==(const MediaPaths &, const MediaPaths &) = default;
 };
-MediaPaths mediaPathsFor(const QString &programFolder, const QString &word);
 
-// The program folder joined with a media folder.
-QString mediaFolderOf(const QString &programFolder, QLatin1String folder);
+// A folder (the library's or the program's) joined with a media folder's name.
+QString mediaFolderOf(const QString &folder, QLatin1String name);
 
 // False for a word that could lead a path out of its media folder or that the
 // directory query would read as a pattern: one holding a path separator ('/'
@@ -49,13 +49,7 @@ struct MediaFileStamp {
     friend bool operator==(const MediaFileStamp &, const MediaFileStamp &) = default;
 };
 
-// The stamp of the file when it lies in the media folder and exists (letter
-// case ignored); nothing otherwise.
-std::optional<MediaFileStamp> mediaFileStamp(const QString &path, const QString &mediaFolder);
-
-// The whole file when it lies in the media folder, exists (letter case
-// ignored) and holds at most maxBytes; nothing otherwise.
-std::optional<QByteArray> readMediaFile(const QString &path, const QString &mediaFolder,
-                                        qint64 maxBytes);
+// The stamp of a file named as stored on disk; nothing when it is no ordinary file.
+std::optional<MediaFileStamp> mediaFileStamp(const QString &storedPath);
 
 } // namespace pluvarin

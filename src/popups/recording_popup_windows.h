@@ -7,10 +7,10 @@
 
 namespace pluvarin {
 
-// Test double: records each showing with the look-up values of that moment.
+// Test double: records each showing and closing with the look-up values of that moment.
 class RecordingPopupWindows final : public PopupWindows {
 public:
-    enum class Window { Encyclopedia, Picture };
+    enum class Window { Encyclopedia, Picture, CloseEncyclopedia, ClosePicture };
     struct Shown {
         Window window;
         Module1 values;
@@ -21,6 +21,10 @@ public:
 
     void ShowEncyclopediaWindow() override { m_shown.append({Window::Encyclopedia, m_module1}); }
     void ShowPictureWindow() override { m_shown.append({Window::Picture, m_module1}); }
+    void CloseEncyclopediaWindow() override {
+        m_shown.append({Window::CloseEncyclopedia, m_module1});
+    }
+    void ClosePictureWindow() override { m_shown.append({Window::ClosePicture, m_module1}); }
     const QList<Shown> &shown() const { return m_shown; }
     void clear() { m_shown.clear(); }
 

@@ -143,6 +143,7 @@ public:
     // The whole-document type size lives in the default font, not in the text.
     bool sizeFromDefaultFont = false;
     bool hideSelection = true;
+    ContextMenuFiller contextMenuFiller;
     float left = 0;
     float top = 0;
     float width = 0;
@@ -151,8 +152,22 @@ public:
 
 RichTextViewer::Private::Private(RichTextViewer *viewer)
     : q(viewer) {
-    edit = new ViewerTextEdit([this] { showPendingSelection(); },
-                              [viewer] { emit viewer->Click(); }, viewer);
+    ViewerTextEdit::Handlers handlers;
+    handlers.beforeInput = [this] {
+        showPendingSelection();
+    };
+    handlers.onClick = [viewer] {
+        emit viewer->Click();
+    };
+    handlers.onReturn = [viewer] {
+        emit viewer->ReturnPressed();
+    };
+    handlers.fillContextMenu = [this](QMenu &menu, int documentPosition) {
+        if (contextMenuFiller)
+            contextMenuFiller(menu,
+                              documentPosition < 0 ? -1 : model().map.toPlain(documentPosition));
+    };
+    edit = new ViewerTextEdit(std::move(handlers), viewer);
     auto *layout = new QVBoxLayout(viewer);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit);
@@ -340,6 +355,10 @@ QString RichTextViewer::TextRTF() const {
         }
     }
     return *d->rtf;
+}
+
+void RichTextViewer::SetContextMenuFiller(ContextMenuFiller filler) {
+    d->contextMenuFiller = std::move(filler);
 }
 
 qint32 RichTextViewer::SelectionStart() const {

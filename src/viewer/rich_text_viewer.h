@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+class QMenu;
 class QTextEdit;
 
 namespace pluvarin {
@@ -100,10 +102,19 @@ public:
     // stays unnamed, so that looking the name up finds the text.
     void SetAccessibleName(const QString &name);
 
+    // Adds entries to the viewer's context menu, above the standard ones, for
+    // the plain-text position under the pointer (the caret's when the menu
+    // comes from the keyboard; -1 when the pointer is over blank space).
+    using ContextMenuFiller = std::function<void(QMenu &menu, qint32 position)>;
+    void SetContextMenuFiller(ContextMenuFiller filler);
+
 signals:
-    // Raised after a click (not a drag that selects text) has put the caret
-    // at the clicked character.
+    // Raised after a click on a character of the text (not a drag that
+    // selects text, not a click on blank space right of a line's end, below
+    // the last line or in a margin) has put the caret at the clicked character.
     void Click();
+    // Raised when Return or Enter is pressed in the viewer; the text is not changed.
+    void ReturnPressed();
 
 private:
     class Private;

@@ -1,12 +1,14 @@
 #include "app/start_up.h"
 #include "drawing/picture_box.h"
 #include "support/temp_tree.h"
+#include "viewer/rich_text_viewer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -108,6 +110,40 @@ TEST(Program, ReadsTheNotesFromTheLibraryFolderAndTheTileFromTheProgramFolder) {
     auto *picture1 = program.mainWindow().findChild<PictureBox *>(QStringLiteral("Picture1"));
     ASSERT_NE(picture1, nullptr);
     EXPECT_TRUE(picture1->HasPicture());
+}
+
+TEST(Program, LooksWordsUpInTheProgramsMediaWhereTheLibraryHasNone) {
+    testing::TempTree programFolder;
+    programFolder.addFile(QStringLiteral("Resumenes/Demo/Tema 1/demo.txt"), "Demo");
+    programFolder.addFile(QStringLiteral("enciclopedia/roma.txt"), "Roma, capital del Imperio.");
+    programFolder.addFile(QStringLiteral("imagenes/roma.gif"), "GIF89a");
+    testing::TempTree library;
+    library.addFile(QStringLiteral("Resumenes/Lengua/Tema 3/propio.txt"), "roma");
+    // The library's own pictures folder is used alone, though it lacks this word.
+    library.addFolder(QStringLiteral("imagenes"));
+
+    Program program(programFolder.root(), library.root());
+    ASSERT_FALSE(program.start().has_value());
+    Form1 &form = program.mainWindow();
+    form.show();
+    auto *viewer = form.findChild<RichTextViewer *>(QStringLiteral("RichTextBox1"));
+    ASSERT_NE(viewer, nullptr);
+    viewer->SetPlainText(QStringLiteral("roma"));
+    viewer->SetSelectionStart(2);
+    emit viewer->Click();
+    QWidget *form3 = nullptr;
+    QWidget *form4 = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->objectName() == QLatin1String("Form3"))
+            form3 = window;
+        if (window->isVisible() && window->objectName() == QLatin1String("Form4"))
+            form4 = window;
+    }
+    ASSERT_NE(form3, nullptr);
+    EXPECT_EQ(form3->findChild<QPlainTextEdit *>()->toPlainText(),
+              QStringLiteral("Roma, capital del Imperio."));
+    EXPECT_EQ(form4, nullptr);
+    form3->close();
 }
 
 TEST(Program, ALibraryFolderWithoutNotesIsTheMissingLibrary) {

@@ -1,6 +1,8 @@
 #include "main_window/word_picking.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace pluvarin {
 namespace {
@@ -25,35 +27,69 @@ TEST_P(PickWord, SelectsTheWordAroundTheCaret) {
 const QString kLine = QStringLiteral("la célula vive");
 const QString kLines = QStringLiteral("uno dos\r\ntres cuatro\r\n");
 
+// A row per mark: "célula" with the mark on its left and on its right, the
+// caret inside the word, just after it and just before it.
+std::vector<PickCase> marksAroundAWord() {
+    const char *marks[] = {"(", ")", "[", "]", "¿", "?", "¡", "!", "«", "»", "\"", "'", "“",
+                           "”", "‘", "’", "-", "–", "—", ",", ".", ";", ":", "\t", " "};
+    std::vector<PickCase> rows;
+    static std::vector<std::string> names;
+    names.reserve(std::size(marks) * 3);
+    for (const char *mark : marks) {
+        const QString m = QString::fromUtf8(mark);
+        const QString text = m + QStringLiteral("célula") + m;
+        for (const qint32 caret : {3, 7, 1}) {
+            names.push_back("Mark" + std::to_string(rows.size()));
+            rows.push_back({names.back().c_str(), text, caret, QStringLiteral("célula")});
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, PickWord, ::testing::ValuesIn(marksAroundAWord()),
+                         [](const ::testing::TestParamInfo<PickCase> &row) {
+                             return std::string(row.param.name);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PickWord,
     ::testing::Values(
-        PickCase{"AtZeroUpToTheFirstSpace", kLine, 0, QStringLiteral("la")},
+        PickCase{"AtZeroTheFirstWord", kLine, 0, QStringLiteral("la")},
         PickCase{"AtZeroWithoutSpacesTheWholeText", QStringLiteral("fotosíntesis"), 0,
                  QStringLiteral("fotosíntesis")},
         PickCase{"InsideAWord", kLine, 6, QStringLiteral("célula")},
         PickCase{"JustAfterTheLastLetter", kLine, 9, QStringLiteral("célula")},
         PickCase{"JustAfterASpace", kLine, 3, QStringLiteral("célula")},
-        PickCase{"LastWordOfTheText", QStringLiteral("es la célula."), 13,
-                 QStringLiteral("célula.")},
+        PickCase{"LastWordOfTheTextWithoutItsFullStop", QStringLiteral("es la célula."), 12,
+                 QStringLiteral("célula")},
+        PickCase{"AtTheVeryEndAfterAFullStop", QStringLiteral("es la célula."), 13, QString()},
+        PickCase{"AtTheVeryEnd", QStringLiteral("es la célula"), 12, QStringLiteral("célula")},
         PickCase{"StartOfALine", kLines, 9, QStringLiteral("tres")},
         PickCase{"LastWordOfALineStopsAtTheCarriageReturn", kLines, 6, QStringLiteral("dos")},
         PickCase{"JustAfterTheLastWordOfALine", kLines, 7, QStringLiteral("dos")},
-        PickCase{"LastWordBeforeAFinalLineBreak", kLines, 19, QStringLiteral("cuatro")},
         PickCase{"EndOfATextEndingInALineBreak", kLines, 22, QString()},
         PickCase{"BetweenTheCarriageReturnAndTheLineFeed", kLines, 8, QString()},
         PickCase{"EmptyText", QString(), 0, QString()},
         PickCase{"BetweenTwoSpaces", QStringLiteral("uno  dos"), 4, QString()},
-        PickCase{"StartOfALineThatBeginsWithASpace", QStringLiteral("uno\r\n dos"), 5, QString()},
-        PickCase{"AfterATabOnlyTheWord", QStringLiteral("texto\tvolcán rojo"), 8,
-                 QStringLiteral("volcán")},
-        PickCase{"BeforeATabOnlyTheWord", QStringLiteral("texto\tvolcán rojo"), 2,
-                 QStringLiteral("texto")},
-        PickCase{"BracketsAndQuestionMarksStay", QStringLiteral("mira (núcleo) ¿qué?"), 9,
-                 QStringLiteral("(núcleo)")},
-        PickCase{"QuestionMarksStay", QStringLiteral("mira (núcleo) ¿qué?"), 16,
-                 QStringLiteral("¿qué?")},
-        PickCase{"ALoneLineFeedEndsAWord", QStringLiteral("uno\ndos"), 5, QStringLiteral("dos")},
+        PickCase{"BetweenTwoMarks", QStringLiteral("fin.) ¿«x»?"), 5, QString()},
+        PickCase{"BetweenOpeningMarks", QStringLiteral("¿«año»?"), 1, QString()},
+        PickCase{"InsideQuestionMarks", QStringLiteral("mira ¿qué? ya"), 8, QStringLiteral("qué")},
+        PickCase{"AccentedCapitals", QStringLiteral("(ÁFRICA Ñandú)"), 3, QStringLiteral("ÁFRICA")},
+        PickCase{"UmlautAndEnye", QStringLiteral("¡pingüino, año!"), 4, QStringLiteral("pingüino")},
+        PickCase{"DecomposedAccent", QStringLiteral("«cafe\u0301»"), 3,
+                 QStringLiteral("cafe\u0301")},
+        PickCase{"JustAfterADecomposedAccent", QStringLiteral("«cafe\u0301»"), 6,
+                 QStringLiteral("cafe\u0301")},
+        PickCase{"Digits", QStringLiteral("año (1492)."), 7, QStringLiteral("1492")},
+        PickCase{"LettersAndDigits", QStringLiteral("el CO2."), 4, QStringLiteral("CO2")},
+        PickCase{"ApostropheBetweenLetters", QStringLiteral("«l'eau»"), 2, QStringLiteral("l'eau")},
+        PickCase{"HyphenBetweenLetters", QStringLiteral("(franco-alemán)"), 10,
+                 QStringLiteral("franco-alemán")},
+        PickCase{"HyphenAfterAWordBounds", QStringLiteral("pre- y post-"), 2,
+                 QStringLiteral("pre")},
+        PickCase{"DashAfterAWordBounds", QStringLiteral("—dijo—"), 3, QStringLiteral("dijo")},
+        PickCase{"LettersBeyondTheBasicPlane", QStringLiteral("(\U0001D400b)"), 1,
+                 QStringLiteral("\U0001D400b")},
         PickCase{"NegativeCaretCountsAsZero", kLine, -7, QStringLiteral("la")},
         PickCase{"CaretPastTheEndCountsAsTheEnd", kLine, 999, QStringLiteral("vive")}),
     [](const ::testing::TestParamInfo<PickCase> &row) { return std::string(row.param.name); });

@@ -1,6 +1,9 @@
 #include "popups_fixture.h"
 
+#include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 
 namespace pluvarin::testing {
 namespace {
@@ -21,12 +24,10 @@ protected:
 
     QPlainTextEdit *text1() const { return form3()->findChild<QPlainTextEdit *>("Text1"); }
 
-    // Where the window must stand, in pixels: level with Image1, right edge on the viewer's.
-    QPoint computedPlace(const Form3 &window) const {
-        const ControlTwips &image1 = form().controlGeometry().Image1;
-        const float left = viewer->Left() + viewer->Width() -
-                           static_cast<float>(window.frameGeometry().width() * kTwipsPerPixel);
-        return {twipsToPixels(left), twipsToPixels(image1.Top)};
+    // The main window and its viewer keep the keyboard.
+    void expectKeyboardInMainWindow() const {
+        QTRY_COMPARE(QApplication::activeWindow(), &form());
+        EXPECT_EQ(QApplication::focusWidget(), &edit());
     }
 };
 
@@ -48,77 +49,119 @@ TEST_F(EncyclopediaWindow, ShowsTheDecodedEntryTitledWithTheWord) {
     }
 }
 
-TEST_F(EncyclopediaWindow, OpensOwnerlessModelessAndPlacedBesideTheViewer) {
+TEST_F(EncyclopediaWindow, OpensBesideTheViewerLeavingTheKeyboardInTheMainWindow) {
+    edit().setFocus();
+    form().activateWindow();
     clickOn(QStringLiteral("célula"));
     Form3 *window = form3();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->parentWidget(), nullptr);
     EXPECT_FALSE(window->isModal());
-    EXPECT_TRUE(window->isWindow());
-    QTRY_VERIFY(window->isActiveWindow());
-    EXPECT_EQ(window->pos(), computedPlace(*window));
+    expectKeyboardInMainWindow();
+    // Right edge on the viewer's, inside the screen, clear of the choosers.
+    const QRect frame = window->frameGeometry();
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_EQ(frame.right(),
+              std::min(viewer->mapToGlobal(QPoint(viewer->width() - 1, 0)).x(), available.right()));
+    EXPECT_TRUE(available.contains(frame));
+    const auto *combo1 = child<QWidget>("Combo1");
+    EXPECT_GE(frame.top(), combo1->mapToGlobal(QPoint(0, combo1->height())).y());
     // Design inner size; the text box fills the inner area.
     EXPECT_EQ(window->size(), QSize(twipsToPixels(3030), twipsToPixels(2895)));
     EXPECT_EQ(text1()->geometry(), window->rect());
     window->resize(400, 300);
     EXPECT_EQ(text1()->geometry(), QRect(0, 0, 400, 300));
-    EXPECT_EQ(text1()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(text1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    // The main window keeps working with the pop-up open.
+    // The next look-up updates the window, still without taking the keyboard.
     clickOn(QStringLiteral("roma"));
     EXPECT_EQ(form3(), window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("roma"));
+    EXPECT_EQ(text1()->toPlainText(), QStringLiteral("Roma, capital del Imperio."));
+    expectKeyboardInMainWindow();
+}
+
+TEST_F(EncyclopediaWindow, ALongEntryScrollsAndCannotBeTypedOver) {
+    QString entry;
+    for (int line = 1; line <= 200; ++line)
+        entry += QStringLiteral("Línea %1 del artículo.\r\n").arg(line);
+    tree.addFile(QStringLiteral("enciclopedia/largo.txt"), entry.toUtf8());
+    viewer->SetPlainText(QStringLiteral("un artículo largo"));
+    clickOn(QStringLiteral("largo"));
+    ASSERT_NE(form3(), nullptr);
+    switchTo(form3());
+    QScrollBar *bar = text1()->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    QTest::keyClick(text1(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_GT(bar->value(), bar->maximum() / 2);
+    const QString shown = text1()->toPlainText();
+    QTest::keyClicks(text1(), QStringLiteral("escrito"));
+    QTest::keyClick(text1(), Qt::Key_Backspace);
+    EXPECT_EQ(text1()->toPlainText(), shown);
+    // Selected and copied with the keyboard.
+    QTest::keyClick(text1(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text1(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), shown);
+}
+
+TEST_F(EncyclopediaWindow, AWordWithoutAnEntryClosesIt) {
+    clickOn(QStringLiteral("célula"));
+    ASSERT_NE(form3(), nullptr);
+    clickOn(QStringLiteral("sin"));
+    EXPECT_EQ(form3(), nullptr);
+    clickOn(QStringLiteral("roma"));
+    ASSERT_NE(form3(), nullptr);
     EXPECT_EQ(text1()->toPlainText(), QStringLiteral("Roma, capital del Imperio."));
 }
 
-TEST_F(EncyclopediaWindow, ActivationFollowsTheWordAndDropsTypedText) {
+TEST_F(EncyclopediaWindow, EscapeClosesItAndAMinimisedWindowComesBack) {
     clickOn(QStringLiteral("célula"));
     Form3 *window = form3();
     ASSERT_NE(window, nullptr);
-    QTRY_VERIFY(window->isActiveWindow());
-    QTest::keyClicks(text1(), QStringLiteral("escrito"));
-    ASSERT_TRUE(text1()->toPlainText().contains(QStringLiteral("escrito")));
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    clickOn(QStringLiteral("roma"));
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
 
-    // A word without an entry: the window stays as it was until it becomes
-    // active; then only the title changes, as the new entry cannot be read.
-    clickOn(QStringLiteral("sin"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("célula"));
     switchTo(window);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("sin"));
-    EXPECT_EQ(text1()->toPlainText(), QStringLiteral("escritoCÉLULA\nUnidad de los seres vivos."));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(form3(), nullptr);
+}
 
-    // A word with an entry brings the window to the front: typed text is gone.
-    clickOn(QStringLiteral("célula"));
-    EXPECT_EQ(text1()->toPlainText(), QStringLiteral("CÉLULA\nUnidad de los seres vivos."));
-    QTest::keyClicks(text1(), QStringLiteral("otra vez"));
-    ASSERT_TRUE(text1()->toPlainText().contains(QStringLiteral("otra vez")));
+TEST_F(EncyclopediaWindow, ActivationReadsTheEntryAfresh) {
+    clickOn(QStringLiteral("roma"));
+    Form3 *window = form3();
+    ASSERT_NE(window, nullptr);
+    tree.addFile(QStringLiteral("enciclopedia/roma.txt"), "Roma, la ciudad eterna.");
     switchTo(window);
-    EXPECT_EQ(text1()->toPlainText(), QStringLiteral("CÉLULA\nUnidad de los seres vivos."));
+    EXPECT_EQ(text1()->toPlainText(), QStringLiteral("Roma, la ciudad eterna."));
 }
 
 TEST_F(EncyclopediaWindow, NeverOpensAFileOutsideItsFolder) {
     clickOn(QStringLiteral("célula"));
     Form3 *window = form3();
     ASSERT_NE(window, nullptr);
-    clickOn(QStringLiteral("../secreto"));
-    ASSERT_EQ(module1.EncyclopediaFile, media(QStringLiteral("enciclopedia/../secreto.txt")));
-    switchTo(window);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("../secreto"));
-    EXPECT_EQ(text1()->toPlainText(), QStringLiteral("CÉLULA\nUnidad de los seres vivos."));
+    module1.EncyclopediaFile = media(QStringLiteral("enciclopedia/../secreto.txt"));
+    window->LoadEncyclopediaEntry();
+    EXPECT_EQ(text1()->toPlainText(), QString());
 }
 
-TEST_F(EncyclopediaWindow, ComesBackAtTheComputedPlaceAndDesignSizeAfterClosing) {
+TEST_F(EncyclopediaWindow, ComesBackAtTheSamePlaceAndDesignSizeAfterClosing) {
     clickOn(QStringLiteral("célula"));
     ASSERT_NE(form3(), nullptr);
-    form3()->move(20, 30);
+    const QPoint place = form3()->pos();
+    // Moved by the student, it stays there while it is open.
+    form3()->move(place - QPoint(200, 0));
     form3()->resize(500, 400);
+    clickOn(QStringLiteral("roma"));
+    EXPECT_EQ(form3()->pos(), place - QPoint(200, 0));
     form3()->close();
     EXPECT_EQ(form3(), nullptr);
 
     clickOn(QStringLiteral("roma"));
     Form3 *window = form3();
     ASSERT_NE(window, nullptr);
-    QTRY_VERIFY(window->isActiveWindow());
-    EXPECT_EQ(window->pos(), computedPlace(*window));
+    EXPECT_EQ(window->pos(), place);
     EXPECT_EQ(window->size(), QSize(twipsToPixels(3030), twipsToPixels(2895)));
     EXPECT_EQ(text1()->toPlainText(), QStringLiteral("Roma, capital del Imperio."));
 }
@@ -126,7 +169,7 @@ TEST_F(EncyclopediaWindow, ComesBackAtTheComputedPlaceAndDesignSizeAfterClosing)
 TEST_F(EncyclopediaWindow, TheFocusedTextBoxIsNamedForScreenReaders) {
     clickOn(QStringLiteral("célula"));
     ASSERT_NE(form3(), nullptr);
-    QTRY_VERIFY(form3()->isActiveWindow());
+    switchTo(form3());
     EXPECT_EQ(QApplication::focusWidget(), text1());
     EXPECT_EQ(accessibleNameOfFocus(), QStringLiteral("Artículo"));
 }

@@ -74,7 +74,7 @@ TEST_F(PictureWindow, PictureIsJpgOfExactlyMinusOneSelectsTheJpeg) {
     }
 }
 
-TEST_F(PictureWindow, AnUndecodablePictureLeavesTheBoxAsItWas) {
+TEST_F(PictureWindow, AnUndecodablePictureShowsAnEmptyBox) {
     clickOn(QStringLiteral("roto"));
     ASSERT_NE(form4(), nullptr);
     EXPECT_EQ(form4()->windowTitle(), QStringLiteral("roto"));
@@ -82,42 +82,70 @@ TEST_F(PictureWindow, AnUndecodablePictureLeavesTheBoxAsItWas) {
     EXPECT_EQ(picture1()->size(), kDesignBox);
     EXPECT_EQ(form4()->size(), kDesignBox);
 
+    // Never the former word's picture under the new title.
     clickOn(QStringLiteral("célula"));
     clickOn(QStringLiteral("roto"));
     EXPECT_EQ(form4()->windowTitle(), QStringLiteral("roto"));
-    EXPECT_EQ(picture1()->size(), gifSize);
+    EXPECT_FALSE(picture1()->HasPicture());
+    EXPECT_EQ(form4()->size(), kDesignBox);
 }
 
-TEST_F(PictureWindow, AnAnimatedPicturePlays) {
+TEST_F(PictureWindow, AWordWithoutAPictureClosesIt) {
+    clickOn(QStringLiteral("célula"));
+    ASSERT_NE(form4(), nullptr);
+    clickOn(QStringLiteral("nada"));
+    EXPECT_EQ(form4(), nullptr);
+}
+
+TEST_F(PictureWindow, AnAnimationPlaysAndStopsWhenItsWindowShowsAnotherWordOrCloses) {
     clickOn(QStringLiteral("movido"));
     ASSERT_NE(form4(), nullptr);
-    EXPECT_TRUE(picture1()->IsAnimated());
-    EXPECT_EQ(form4()->size(), picture1()->size());
+    LookupPicture *box = picture1();
+    QTRY_VERIFY(box->CurrentFrame() > 0);
+    EXPECT_EQ(form4()->size(), box->size());
+    clickOn(QStringLiteral("célula"));
+    EXPECT_FALSE(box->IsPlaying());
+    clickOn(QStringLiteral("movido"));
+    QTRY_VERIFY(box->IsPlaying());
+    form4()->close();
+    EXPECT_FALSE(box->IsPlaying());
 }
 
-TEST_F(PictureWindow, ActivationRestoresTitlePictureAndSizeButNeverThePlace) {
+TEST_F(PictureWindow, OpensUnderTheArticleLeavingTheKeyboardInTheMainWindow) {
+    tree.addFile(QStringLiteral("enciclopedia/célula.txt"), "Unidad de los seres vivos.");
+    edit().setFocus();
+    form().activateWindow();
+    clickOn(QStringLiteral("célula"));
+    ASSERT_NE(form3(), nullptr);
+    ASSERT_NE(form4(), nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), &form());
+    EXPECT_EQ(QApplication::focusWidget(), &edit());
+    const QRect article = form3()->frameGeometry();
+    const QRect picture = form4()->frameGeometry();
+    EXPECT_EQ(picture.top(), article.bottom() + 1);
+    EXPECT_EQ(picture.right(), article.right());
+}
+
+TEST_F(PictureWindow, ActivationRestoresThePictureSizeButNeverThePlace) {
     clickOn(QStringLiteral("célula"));
     Form4 *window = form4();
     ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(window->testAttribute(Qt::WA_Moved));
+    const QPoint place = window->pos();
     window->resize(400, 300);
-    clickOn(QStringLiteral("nada"));
     switchTo(window);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("nada"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("célula"));
     EXPECT_EQ(picture1()->size(), gifSize);
     EXPECT_EQ(window->size(), gifSize);
-    EXPECT_FALSE(window->testAttribute(Qt::WA_Moved));
+    EXPECT_EQ(window->pos(), place);
 }
 
 TEST_F(PictureWindow, NeverOpensAPictureOutsideItsFolder) {
     clickOn(QStringLiteral("célula"));
     Form4 *window = form4();
     ASSERT_NE(window, nullptr);
-    clickOn(QStringLiteral("../secreto"));
-    ASSERT_EQ(module1.GifFile, media(QStringLiteral("imagenes/../secreto.gif")));
-    switchTo(window);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("../secreto"));
-    EXPECT_EQ(picture1()->size(), gifSize);
+    module1.GifFile = media(QStringLiteral("imagenes/../secreto.gif"));
+    window->ShowLookupPicture();
+    EXPECT_FALSE(picture1()->HasPicture());
 }
 
 TEST_F(PictureWindow, ComesBackAtTheDesignSizeAfterClosing) {
@@ -133,7 +161,7 @@ TEST_F(PictureWindow, ComesBackAtTheDesignSizeAfterClosing) {
 TEST_F(PictureWindow, TheFocusedPictureIsNamedForScreenReaders) {
     clickOn(QStringLiteral("célula"));
     ASSERT_NE(form4(), nullptr);
-    QTRY_VERIFY(form4()->isActiveWindow());
+    switchTo(form4());
     EXPECT_EQ(QApplication::focusWidget(), picture1());
     EXPECT_EQ(accessibleNameOfFocus(), QStringLiteral("Imagen"));
 }
