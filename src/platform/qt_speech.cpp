@@ -1,6 +1,7 @@
 #include "platform/program_modules.h"
 #include "platform/qt_services.h"
 #include "platform/speech_engine.h"
+#include "shared/error_line.h"
 
 #include <QDir>
 #include <QPointer>
@@ -88,6 +89,10 @@ private:
         if (make != nullptr)
             m_engine.reset(make());
         const bool made = m_engine != nullptr;
+        if (make != nullptr && !made)
+            writeErrorLine(QStringLiteral("Módulo %1 en %2: no hay voz en español; el programa "
+                                          "sigue %3")
+                               .arg(QLatin1String(kSpeechModule), m_moduleFolder, noVoice()));
         if (made) {
             m_engine->setSpeakingHandler([this](bool speaking) {
                 const quint64 generation = m_engineGeneration;
