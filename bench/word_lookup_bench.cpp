@@ -1,5 +1,6 @@
 // A click on a word of the note: picking it, the four presence tests in media
-// folders of 100,000 files, and, with the real pop-ups, showing them until painted.
+// folders of 100,000 files (the word's files in its own letter case or in
+// capitals), and, with the real pop-ups, showing them until painted.
 #include "bench_support.h"
 #include "idle_services.h"
 #include "main_window/form1.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -44,6 +47,10 @@ struct LookupLibrary {
     QString word;
     // The four files the look-up asks for; the GIF does not exist.
     QStringList paths;
+    // A later word of the note whose entry, picture and sound are stored in
+    // capitals, and where it starts in the note.
+    QString otherCaseWord;
+    qsizetype otherCaseStart = 0;
 };
 
 // A program folder whose three media folders hold 100,000 files each and the
@@ -62,6 +69,22 @@ const LookupLibrary &library() {
         while (end < note.size() && note.at(end).isLetter())
             ++end;
         library.word = note.mid(start, end - start);
+        // The next word that differs from it, stored in capitals.
+        qsizetype other = end;
+        while (other < note.size() && library.otherCaseWord.isEmpty()) {
+            while (other < note.size() && !note.at(other).isLetter())
+                ++other;
+            qsizetype otherEnd = other;
+            while (otherEnd < note.size() && note.at(otherEnd).isLetter())
+                ++otherEnd;
+            const QString candidate = note.mid(other, otherEnd - other);
+            if (candidate.compare(library.word, Qt::CaseInsensitive) != 0 &&
+                candidate != candidate.toUpper()) {
+                library.otherCaseWord = candidate;
+                library.otherCaseStart = other;
+            }
+            other = otherEnd;
+        }
         for (const auto &[folder, extension] :
              {std::pair{"enciclopedia", ".txt"}, std::pair{"imagenes", ".gif"},
               std::pair{"imagenes", ".jpg"}, std::pair{"sonidospalabras", ".wav"}})
@@ -75,6 +98,12 @@ const LookupLibrary &library() {
         }
         for (const int present : {0, 2, 3})
             touch(library.paths.at(present));
+        const QString stored = library.otherCaseWord.toUpper();
+        for (const auto &[folder, extension] :
+             {std::pair{"enciclopedia", ".TXT"}, std::pair{"imagenes", ".JPG"},
+              std::pair{"sonidospalabras", ".WAV"}})
+            touch(library.programFolder + u'/' + QLatin1String(folder) + u'/' + stored +
+                  QLatin1String(extension));
         for (const char *folder : {"enciclopedia", "imagenes", "sonidospalabras"})
             ageFolder(library.programFolder + u'/' + QLatin1String(folder));
         return library;
@@ -82,9 +111,10 @@ const LookupLibrary &library() {
     return made;
 }
 
-// A click on the middle word of a laid-out note of the given size, pop-ups and
-// sound replaced by doubles.
-void wordLookup(benchmark::State &state, qsizetype noteBytes) {
+// A click on the middle word of a laid-out note of the given size (or on the
+// word after it, whose files are stored in capitals), pop-ups and sound
+// replaced by doubles.
+void wordLookup(benchmark::State &state, qsizetype noteBytes, bool otherCase = false) {
     const LookupLibrary &paths = library();
     if (paths.word.isEmpty()) {
         state.SkipWithError("no word in the middle of the note");
@@ -108,8 +138,9 @@ void wordLookup(benchmark::State &state, qsizetype noteBytes) {
     // The caret inside the middle word of the 1 MB note, which the larger note begins with.
     const QString plain = viewer->PlainText();
     const QString &small = bench::cachedNoteText(kMegabyte);
-    const auto lines = small.left(small.size() / 2).count(u'\n');
-    const auto caret = static_cast<qint32>(small.size() / 2 + lines);
+    const qsizetype at = otherCase ? paths.otherCaseStart + 1 : small.size() / 2;
+    const auto lines = small.left(at).count(u'\n');
+    const auto caret = static_cast<qint32>(at + lines);
     // The first look-up lists each media folder once; the clicks after it are measured.
     viewer->SetSelectionStart(caret);
     emit viewer->Click();
@@ -118,7 +149,8 @@ void wordLookup(benchmark::State &state, qsizetype noteBytes) {
         emit viewer->Click();
     }
     bench::processPendingPaints();
-    if (module1.LookupWord != paths.word || recorded.shown().isEmpty() ||
+    const QString &word = otherCase ? paths.otherCaseWord : paths.word;
+    if (word.isEmpty() || module1.LookupWord != word || recorded.shown().isEmpty() ||
         module1.PictureIsJpg != kTrue)
         state.SkipWithError("the word was not found");
     state.counters["note_MB"] = double(plain.size()) / kMegabyte;
@@ -199,25 +231,39 @@ void showPopups(benchmark::State &state) {
         state.SkipWithError("the pop-ups did not paint");
 }
 
-// Creating, showing and painting one bare top-level window holding a text box.
-void showWindow(benchmark::State &state) {
+// Creating, showing and painting two bare top-level windows: one holding a text
+// box with the entry, one a label with the picture, as the pop-ups do.
+void showTwoWindows(benchmark::State &state) {
+    const QString programFolder = QStringLiteral(PLUVARIN_PROGRAM_DIR);
+    QFile entryFile(programFolder + QStringLiteral("/enciclopedia/célula.txt"));
+    const QString entry =
+        entryFile.open(QIODevice::ReadOnly) ? QString::fromUtf8(entryFile.readAll()) : QString();
+    const QString pictureFile = programFolder + QStringLiteral("/imagenes/célula.gif");
     bool painted = true;
     for (auto _ : state) {
-        PaintWatcher watcher({QStringLiteral("ventana")});
-        auto window = std::make_unique<QWidget>();
-        window->setObjectName(QStringLiteral("ventana"));
-        auto *text = new QPlainTextEdit(window.get());
-        text->setPlainText(QStringLiteral("Unidad de los seres vivos."));
-        window->resize(202, 193);
-        window->show();
+        PaintWatcher watcher({QStringLiteral("texto"), QStringLiteral("imagen")});
+        auto textWindow = std::make_unique<QWidget>();
+        textWindow->setObjectName(QStringLiteral("texto"));
+        auto *text = new QPlainTextEdit(textWindow.get());
+        text->setPlainText(entry);
+        textWindow->resize(202, 193);
+        textWindow->show();
+        auto pictureWindow = std::make_unique<QWidget>();
+        pictureWindow->setObjectName(QStringLiteral("imagen"));
+        auto *picture = new QLabel(pictureWindow.get());
+        picture->setPixmap(QPixmap(pictureFile));
+        picture->adjustSize();
+        pictureWindow->resize(picture->size());
+        pictureWindow->show();
         painted &= watcher.waitForPaints();
         state.PauseTiming();
-        window.reset();
+        textWindow.reset();
+        pictureWindow.reset();
         bench::processPendingPaints();
         state.ResumeTiming();
     }
     if (!painted)
-        state.SkipWithError("the window did not paint");
+        state.SkipWithError("the windows did not paint");
 }
 
 const bool registered = [] {
@@ -227,9 +273,13 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("WordLookup/10MB_100k", [](benchmark::State &state) {
         wordLookup(state, 10 * kMegabyte);
     })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("WordLookup/1MB_100k_OtherCase", [](benchmark::State &state) {
+        wordLookup(state, kMegabyte, true);
+    })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Baseline/Stat4", stat4)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ShowPopups/demo", showPopups)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Baseline/ShowWindow", showWindow)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Baseline/ShowTwoWindows", showTwoWindows)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

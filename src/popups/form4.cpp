@@ -66,6 +66,7 @@ void Form4::ShowLookupPicture() {
     }
     // The inner area takes the box's size, so the frame never hides part of the picture.
     resize(m_picture1->size());
+    KeepInsideScreen();
 }
 
 void Form4::Form_Activate() {

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace pluvarin {
 
@@ -38,6 +40,20 @@ void PopupWindow::PlaceOnOpen(PlaceRule rule) {
     // The native window knows its frame margins where the platform tells them before showing.
     winId();
     placeNow();
+}
+
+void PopupWindow::KeepInsideScreen() {
+    const QScreen *shownOn = screen();
+    if (!isVisible() || shownOn == nullptr)
+        return;
+    const QRect available = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left =
+        std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int top =
+        std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    if (QPoint(left, top) != frame.topLeft())
+        move(left, top);
 }
 
 QMargins PopupWindow::frameMargins() const {

@@ -27,6 +27,10 @@ public:
     // stays where the student puts it.
     void PlaceOnOpen(PlaceRule rule);
 
+    // Moves an open window the least to bring its frame back inside the
+    // screen's area for windows, as after it grew for a larger picture.
+    void KeepInsideScreen();
+
     // The frame as the window manager reports it, or as it will be before the
     // window is first shown (the inner size and the frame margins of a
     // window shown before, when known).

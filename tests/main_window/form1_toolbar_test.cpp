@@ -154,14 +154,16 @@ TEST_F(Leaving, ClosingAsksAndNoKeepsTheWindowAsItWas) {
 
 using TypeSizeButton = ReadingTools;
 
-TEST_F(TypeSizeButton, ElevenPressesRunThroughTheSizesBackToTwelve) {
+TEST_F(TypeSizeButton, EachPressSizesTheShownNoteAndElevenComeBackToTwelve) {
+    // The order of the sizes is the pure rule's table; here each press must
+    // reach the note on show.
     startWith({{"a.txt", "Texto"}});
-    std::vector<qint16> sizes;
+    open(u"a.txt"_qs);
     for (int press = 0; press < 11; ++press) {
         QTest::mouseClick(button("Command7"), Qt::LeftButton);
-        sizes.push_back(form().state().FontSize);
+        EXPECT_EQ(sizeAt(viewer, 2), double(form().state().FontSize)) << press;
     }
-    EXPECT_EQ(sizes, (std::vector<qint16>{14, 16, 18, 20, 22, 24, 26, 28, 30, 10, 12}));
+    EXPECT_EQ(form().state().FontSize, 12);
     // With nothing loaded the size still advances, and the next note takes it.
     QTest::keyClick(&form(), Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(form().state().FontSize, 14);

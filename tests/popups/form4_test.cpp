@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QScreen>
 
 namespace pluvarin::testing {
 namespace {
@@ -137,6 +138,16 @@ TEST_F(PictureWindow, ActivationRestoresThePictureSizeButNeverThePlace) {
     EXPECT_EQ(picture1()->size(), gifSize);
     EXPECT_EQ(window->size(), gifSize);
     EXPECT_EQ(window->pos(), place);
+}
+
+TEST_F(PictureWindow, AWindowThatGrowsPastTheScreenIsBroughtBackInside) {
+    clickOn(QStringLiteral("célula"));
+    Form4 *window = form4();
+    ASSERT_NE(window, nullptr);
+    const QRect available = window->screen()->availableGeometry();
+    window->move(available.right() - 60, available.bottom() - 60);
+    clickOn(QStringLiteral("VOLCÁN"));
+    EXPECT_TRUE(available.contains(window->frameGeometry()));
 }
 
 TEST_F(PictureWindow, NeverOpensAPictureOutsideItsFolder) {
