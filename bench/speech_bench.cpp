@@ -16,11 +16,11 @@
 namespace pluvarin {
 namespace {
 
-// Runs the event loop until the voice speaks or ten seconds have passed.
+// Runs the event loop until the voice speaks or a minute has passed.
 bool waitUntilSpeaking(const bool &speaking) {
     QElapsedTimer timer;
     timer.start();
-    while (!speaking && timer.elapsed() < 10'000)
+    while (!speaking && timer.elapsed() < 60'000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     return speaking;
 }

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,9 +24,10 @@ TEST(SpanishVoice, SpainFirstThenAnySpanishAndNeverAnotherLanguage) {
         EXPECT_EQ(spanishLocaleIndex(c.locales), c.chosen) << c.locales.join(u' ').toStdString();
 }
 
-// Runs the event loop until the condition holds or ten seconds have passed.
+// Runs the event loop until the condition holds or a minute has passed: reaching
+// the speech service lists every voice it has, which on a busy machine takes seconds.
 bool waitFor(const std::function<bool()> &condition) {
-    const QDeadlineTimer deadline(10'000);
+    const QDeadlineTimer deadline(60'000);
     while (!condition() && !deadline.hasExpired())
         QTest::qWait(10);
     return condition();
