@@ -15,9 +15,9 @@ namespace pluvarin {
 // The program's title, the caption of its questions.
 QString programTitle();
 
-// Plays through one QSoundEffect, so a new sound stops the one playing. A
-// missing file, a file it cannot decode or a machine without a sound device
-// plays nothing and reports nothing. The QSoundEffect lives in the sound
+// Plays WAV files whole through one audio stream, so a new sound stops the one
+// playing. A missing file, a file it cannot decode or a machine without a sound
+// device plays nothing and reports nothing. The player lives in the sound
 // module, loaded from the module folder on the first sound of an existing
 // file; without a loadable module nothing ever plays.
 class QtSoundPlayer final : public SoundPlayer {
