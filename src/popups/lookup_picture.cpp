@@ -99,10 +99,6 @@ int LookupPicture::CurrentFrame() const {
     return m_movie != nullptr ? std::max(0, m_movie->currentFrameNumber()) : 0;
 }
 
-bool LookupPicture::IsAnimated() const {
-    return m_movie != nullptr && m_movie->frameCount() > 1;
-}
-
 void LookupPicture::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));

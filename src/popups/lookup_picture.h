@@ -32,7 +32,6 @@ public:
     // No picture (an animation stops), and the design size again.
     void ClearPicture();
     bool HasPicture() const { return m_movie != nullptr || !m_still.isNull(); }
-    bool IsAnimated() const;
     bool IsPlaying() const;
     // The frame of an animation on show; 0 for a still picture.
     int CurrentFrame() const;
