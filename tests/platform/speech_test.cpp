@@ -52,6 +52,13 @@ TEST(QtSpeech, WithoutTheModuleSpeechIsOffAndNothingFails) {
 // With the module the build places in the program folder and the desktop's
 // speech service: a Spanish voice is found and reaches the speaking state.
 TEST(QtSpeech, TheModuleFindsASpanishVoiceAndSpeaksAWord) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The service's client library parses its list of voices with a strstr per
+    // line over the whole reply; under AddressSanitizer each call measures the
+    // rest of the reply, and listing the voices takes many minutes.
+    GTEST_SKIP() << "the speech service's client is far too slow under AddressSanitizer; "
+                    "this test runs in the release build";
+#endif
     QtSpeech speech(QStringLiteral(PLUVARIN_PROGRAM_DIR));
     ASSERT_FALSE(speech.isOff()) << "the build places the speech module beside the program";
     int speaking = 0;
