@@ -19,8 +19,12 @@ PopupWindow::PopupWindow()
 PopupWindow::~PopupWindow() = default;
 
 void PopupWindow::ShowInFront() {
-    if (isMinimized())
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowNoState);
+    if (isMinimized()) {
+        // Shown afresh rather than restored in place: a window manager gives the
+        // keyboard to a window restored in place, not to one shown without activation.
+        hide();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     const QPointer<QWidget> active = QApplication::activeWindow();
     show();
     raise();
