@@ -9,9 +9,16 @@
 namespace pluvarin::bench {
 
 // Services that do nothing, so that a case measures the program's own work:
-// no sound plays, no editor starts, nothing prints and every question is No.
-struct IdleServices final : SoundPlayer, OutsideEditor, Printer, Questions, Quitter {
+// no sound plays, no editor starts, nothing prints, every question is No and
+// nothing is spoken.
+struct IdleServices final : SoundPlayer, OutsideEditor, Printer, Questions, Quitter, Speech {
     void play(const QString &) override {}
+    // Stops the sound and the voice alike: neither does anything.
+    void stop() override {}
+    void speak(const QString &, std::function<void()>) override {}
+    void setRate(double) override {}
+    bool isOff() const override { return false; }
+    void whenOff(std::function<void()>) override {}
     std::optional<NoProgram> open(Kind, const QString &) override { return std::nullopt; }
     Outcome print(const QTextDocument &, const QTextDocument *) override {
         return Outcome::Cancelled;
@@ -31,7 +38,7 @@ struct StartedForm {
 
     Module1 module1;
     IdleServices idle;
-    Services services{idle, idle, idle, idle, idle};
+    Services services{idle, idle, idle, idle, idle, idle};
     Form1 form;
     // False when start-up did not find the notes library.
     const bool started;

@@ -16,11 +16,11 @@ set(generated "${PROJECT_BINARY_DIR}/install")
 install(TARGETS pluvarin RUNTIME DESTINATION "${PLUVARIN_INSTALL_PROGRAM_DIR}")
 # The modules call only Qt, so with --as-needed the linker would leave the C
 # library out of their dependencies; Debian expects every shared object to name it.
-foreach(module pluvarin_sound pluvarin_print)
+foreach(module pluvarin_sound pluvarin_print pluvarin_speech)
     target_link_options(${module} PRIVATE "LINKER:--no-as-needed")
 endforeach()
 # Loaded with dlopen, never run: no execute bit.
-install(TARGETS pluvarin_sound pluvarin_print
+install(TARGETS pluvarin_sound pluvarin_print pluvarin_speech
         LIBRARY DESTINATION "${PLUVARIN_INSTALL_PROGRAM_DIR}"
         PERMISSIONS ${PLUVARIN_DATA_PERMISSIONS})
 

@@ -32,7 +32,13 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n, fonts-liber
 # The outside editor is the desktop's program for the note's type, found and
 # started with xdg-mime and xdg-open; without them the program says so instead.
 # Without the Spanish dictionary and thesaurus a clicked word is looked up as
-# written, with no base forms or synonyms.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, hunspell-es, mythes-es")
+# written, with no base forms or synonyms. The speech module is left out of
+# dpkg-shlibdeps: the program lives without it, so its library and the speech
+# service are recommended, never required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, hunspell-es, mythes-es, libqt6texttospeech6, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake.in"
+               "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake" @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake")
 
 include(CPack)

@@ -10,6 +10,9 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
     # the full-text index of the whole library
     libsqlite3-dev
+    # speaking words and reading aloud: Qt Text to Speech (its CMake package needs
+    # the QML development files) and its engine for speech-dispatcher
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
     # Arial-compatible fonts
     fonts-liberation2
     # base forms and synonyms of looked-up words: Hunspell with the Spanish

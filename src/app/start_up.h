@@ -41,13 +41,14 @@ public:
 private:
     QString m_programFolder;
     QString m_libraryFolder;
-    // The sound and print modules sit in the program folder.
+    // The sound, print and speech modules sit in the program folder.
     QtSoundPlayer m_sound{m_programFolder};
     QtOutsideEditor m_editor;
     QtPrinter m_printer{m_programFolder};
     QtQuestions m_questions;
     QtQuitter m_quitter;
-    Services m_services{m_sound, m_editor, m_printer, m_questions, m_quitter};
+    QtSpeech m_speech{m_programFolder};
+    Services m_services{m_sound, m_editor, m_printer, m_questions, m_quitter, m_speech};
     Module1 m_module1;
     std::unique_ptr<Form1> m_form1;
 };

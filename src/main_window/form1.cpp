@@ -87,11 +87,14 @@ Form1::Form1(const QString &programFolder, Module1 &module1, Services &services,
     setDesignGeometry();
     connectReadingTools();
     connectWordLookup();
+    connectReadingAloud();
 }
 
 Form1::~Form1() {
     // The search window goes before the index that it asks.
     delete m_librarySearch;
+    // The voice stops before the viewer it marks goes.
+    stopReadingAloud();
 }
 
 void Form1::createViewersAndPictures() {
@@ -133,7 +136,7 @@ void Form1::createToolbar() {
         std::optional<QColor> backColour;
         const char *keys;
     };
-    const std::array<Button, 9> buttons{{
+    const std::array<Button, 10> buttons{{
         {&m_command7, "Command7", QStringLiteral("Tamaño de letra"), "zoom-in", "zoom-in",
          QColor(0xFF, 0xFF, 0x00), "Ctrl++"},
         {&m_command2, "Command2", QStringLiteral("Modo de vista"), "view-dual",
@@ -152,6 +155,8 @@ void Form1::createToolbar() {
          "application-exit", std::nullopt, "Ctrl+Q"},
         {&m_command1[7], "Command1(7)", QStringLiteral("Buscar en la biblioteca"),
          "pluvarin-library-search", "pluvarin-library-search", std::nullopt, "Ctrl+Mayús+F"},
+        {&m_command1[8], "Command1(8)", QStringLiteral("Leer en voz alta"), "text-speak",
+         "text-speak", std::nullopt, "Ctrl+R"},
     }};
     for (const Button &b : buttons) {
         auto *button = new QPushButton(this);
@@ -265,24 +270,16 @@ void Form1::setDesignGeometry() {
 
 void Form1::placeControls() {
     const MainWindowGeometry &g = m_geometry;
-    const std::array<std::pair<QWidget *, const ControlTwips *>, 18> placed{{
-        {m_image1, &g.Image1},
-        {m_command7, &g.Command7},
-        {m_command2, &g.Command2},
-        {m_command1[0], &g.Command1_0},
-        {m_command1[1], &g.Command1_1},
-        {m_text1, &g.Text1},
-        {m_command1[5], &g.Command1_5},
-        {m_command1[3], &g.Command1_3},
-        {m_command1[4], &g.Command1_4},
-        {m_command1[6], &g.Command1_6},
-        {m_command1[7], &g.Command1_7},
-        {m_combo1, &g.Combo1},
-        {m_combo2, &g.Combo2},
-        {m_combo3, &g.Combo3},
-        {m_file1, &g.File1},
-        {m_label1, &g.Label1},
-        {m_label2_0, &g.Label2_0},
+    const std::array<std::pair<QWidget *, const ControlTwips *>, 19> placed{{
+        {m_image1, &g.Image1},          {m_command7, &g.Command7},
+        {m_command2, &g.Command2},      {m_command1[0], &g.Command1_0},
+        {m_command1[1], &g.Command1_1}, {m_text1, &g.Text1},
+        {m_command1[5], &g.Command1_5}, {m_command1[3], &g.Command1_3},
+        {m_command1[4], &g.Command1_4}, {m_command1[6], &g.Command1_6},
+        {m_command1[7], &g.Command1_7}, {m_command1[8], &g.Command1_8},
+        {m_combo1, &g.Combo1},          {m_combo2, &g.Combo2},
+        {m_combo3, &g.Combo3},          {m_file1, &g.File1},
+        {m_label1, &g.Label1},          {m_label2_0, &g.Label2_0},
         {m_frame1, &g.Frame1},
     }};
     for (const auto &[widget, twips] : placed)

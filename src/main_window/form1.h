@@ -2,6 +2,8 @@
 
 #include "main_window/chooser.h"
 #include "main_window/main_window_layout.h"
+#include "main_window/reading_speed.h"
+#include "main_window/word_picking.h"
 #include "popups/popup_placement.h"
 #include "popups/word_media.h"
 #include "shared/note_kind.h"
@@ -37,6 +39,7 @@ class LibrarySearchWindow;
 class PictureBox;
 class MediaFinder;
 class PopupWindows;
+class ReadAloud;
 class RichTextViewer;
 class WordFormsLoader;
 struct Module1;
@@ -209,6 +212,7 @@ private:
                             QStringList &otherFormsWithEntry);
     bool FindSynonyms(const QString &word, const std::function<QStringList()> &stemsOf);
     void ShowWordMedia(const WordMedia &media);
+    // Plays the word's recording, or without one speaks the word as it stands.
     void PlayWordSound(const WordMedia &media);
     // The viewer's context menu: "Buscar «palabra»" for the word at the
     // position, above the standard entries.
@@ -216,6 +220,15 @@ private:
     PopupAnchor popupAnchor() const;
     MediaFinder &mediaFinder();
     PopupWindows &popupWindows();
+
+    // Reading aloud and the voice's speed.
+    void connectReadingAloud();
+    void Command1_8_Click();
+    void stopReadingAloud();
+    void speechTurnedOff();
+    void applyReadingSpeed(ReadingSpeed speed);
+    // The viewer's context-menu entries of reading aloud.
+    void addReadingAloudEntries(QMenu &menu);
 
     const QString m_programFolder;
     QString m_tileFolder = m_programFolder;
@@ -236,8 +249,9 @@ private:
     std::array<QLabel *, 4> m_label3{};
     QPushButton *m_command7 = nullptr;
     QPushButton *m_command2 = nullptr;
-    // Indexed like the control array: 0, 1, 3, 4, 5, 6 and 7; there is no element 2.
-    std::array<QPushButton *, 8> m_command1{};
+    // Indexed like the control array: 0, 1, 3, 4, 5, 6, 7 (library search) and
+    // 8 (reading aloud); there is no element 2.
+    std::array<QPushButton *, 9> m_command1{};
     QLineEdit *m_text1 = nullptr;
     // Each chooser's Click (not QComboBox::activated) is its Click handler's event.
     Chooser *m_combo1 = nullptr;
@@ -266,6 +280,8 @@ private:
     QString m_libraryIndexFolder;
     std::unique_ptr<BackgroundIndex> m_libraryIndex;
     LibrarySearchWindow *m_librarySearch = nullptr;
+    ReadAloud *m_readAloud = nullptr;
+    ReadingSpeed m_readingSpeed = ReadingSpeed::Normal;
 };
 
 } // namespace pluvarin

@@ -20,6 +20,8 @@ void Form1::File1_Click() {
 void Form1::LoadSelectedNote() {
     if (noteKindOf(m_file1->FileName()) == NoteKind::NotANote)
         return;
+    // Another note ends the reading of the one before.
+    stopReadingAloud();
     // The folder comes from the choosers' texts, not from the folder the list shows.
     const QString subject = m_combo1->currentText();
     const QString topic = m_combo2->currentText();

@@ -52,9 +52,9 @@ void Form1::connectReadingTools() {
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] { Command1_Click(7); });
 
     // Tab follows the toolbar from left to right, the search box in its place.
-    const std::array<QWidget *, 10> toolbar{
-        m_command7,    m_command2,    m_command1[0], m_command1[1], m_text1,
-        m_command1[5], m_command1[3], m_command1[4], m_command1[6], m_command1[7]};
+    const std::array<QWidget *, 11> toolbar{
+        m_command7,    m_command2,    m_command1[0], m_command1[1], m_text1,      m_command1[5],
+        m_command1[3], m_command1[4], m_command1[6], m_command1[7], m_command1[8]};
     for (std::size_t i = 1; i < toolbar.size(); ++i)
         setTabOrder(toolbar[i - 1], toolbar[i]);
 }

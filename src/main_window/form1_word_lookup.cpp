@@ -131,12 +131,25 @@ void Form1::ShowWordMedia(const WordMedia &media) {
 }
 
 void Form1::PlayWordSound(const WordMedia &media) {
-    // The sound plays on its own; the look-up does not wait for it.
-    if (media.hasSound())
+    // A look-up replaces whatever the program was saying, reading aloud included.
+    stopReadingAloud();
+    // The recording plays, or the voice speaks the word as it stands in the
+    // text, never both; neither makes the look-up wait.
+    if (media.hasSound()) {
+        m_services.speech.stop();
         m_services.sound.play(media.sound);
+    } else {
+        m_services.sound.stop();
+        m_services.speech.speak(m_module1.LookupWord);
+    }
 }
 
 void Form1::FillViewerContextMenu(RichTextViewer &viewer, QMenu &menu, qint32 position) {
+    // Reading aloud reads the main viewer; its entries close the menu.
+    if (&viewer == m_richTextBox1) {
+        menu.addSeparator();
+        addReadingAloudEntries(menu);
+    }
     if (position < 0)
         return;
     const QString text = viewer.PlainText();

@@ -78,6 +78,9 @@ MainWindowLayout layoutMainWindow(const MainWindowGeometry &design, float areaWi
     // The library search after the quit button, in its size.
     g.Command1_7 = sized(g.Command1_6.Left + g.Command1_6.Width, g.Command1_6.Top,
                          g.Command1_6.Width, g.Command1_6.Height);
+    // Reading aloud after the library search, in the same size.
+    g.Command1_8 = g.Command1_7;
+    g.Command1_8.Left = g.Command1_7.Left + g.Command1_7.Width;
 
     // The viewer inset in the backdrop.
     g.RichTextBox1.Width = g.Image1.Width - 700;

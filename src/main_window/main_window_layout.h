@@ -30,7 +30,9 @@ struct MainWindowGeometry {
     ControlTwips Command1_3;
     ControlTwips Command1_4;
     ControlTwips Command1_6;
+    // The library search and reading aloud, after the last button of the toolbar.
     ControlTwips Command1_7;
+    ControlTwips Command1_8;
     ControlTwips RichTextBox1;
     ControlTwips RichTextBox2;
     ControlTwips Combo1;

@@ -9,7 +9,8 @@ class QWidget;
 namespace pluvarin {
 
 // The program's own modules, in the program folder beside the executable. Each
-// holds a service that needs a large library (Qt Multimedia, Qt Print Support)
+// holds a service that needs a large library (Qt Multimedia, Qt Print Support, Qt Text to
+// Speech)
 // and is loaded on the service's first use, so that start-up never loads them.
 // Each module has one C entry point, named here, and tells its version.
 
@@ -30,6 +31,11 @@ inline constexpr char kPrintModule[] = "pluvarin_print";
 inline constexpr char kPrintWithDialog[] = "pluvarin_print_with_dialog";
 using PrintWithDialog = int (*)(const QTextDocument *wholeNote, const QTextDocument *selection,
                                 QWidget *parent);
+
+// pluvarin_speech: makes a SpeechEngine (speech_engine.h), which the caller owns,
+// or null without a Spanish voice.
+inline constexpr char kSpeechModule[] = "pluvarin_speech";
+inline constexpr char kMakeSpeechEngine[] = "pluvarin_make_speech_engine";
 
 // The entry point of the module in the folder (file name without the
 // platform's suffix), loading the module, which then stays loaded. Null when

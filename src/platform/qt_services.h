@@ -15,9 +15,9 @@ namespace pluvarin {
 // The program's title, the caption of its questions.
 QString programTitle();
 
-// Plays through one QSoundEffect, so a new sound stops the one playing. A
-// missing file, a file it cannot decode or a machine without a sound device
-// plays nothing and reports nothing. The QSoundEffect lives in the sound
+// Plays WAV files whole through one audio stream, so a new sound stops the one
+// playing. A missing file, a file it cannot decode or a machine without a sound
+// device plays nothing and reports nothing. The player lives in the sound
 // module, loaded from the module folder on the first sound of an existing
 // file; without a loadable module nothing ever plays.
 class QtSoundPlayer final : public SoundPlayer {
@@ -28,6 +28,7 @@ public:
     explicit QtSoundPlayer(const QString &moduleFolder);
     ~QtSoundPlayer() override;
     void play(const QString &wavPath) override;
+    void stop() override;
     // True once the module has been loaded and made its player.
     bool hasSoundModule() const { return m_player != nullptr; }
 
@@ -37,6 +38,38 @@ private:
     // run without sounds loads no audio library.
     bool m_moduleTried = false;
     std::unique_ptr<SoundEffectPlayer> m_player;
+};
+
+// Speaks through the speech module, which links Qt Text to Speech and reaches
+// the desktop's speech service. The module is loaded and its voice made in a
+// thread of its own, at the first text (or at start), so neither loading the
+// libraries nor reaching the service ever holds up a click; a text given
+// meanwhile is spoken once the voice is ready, unless a newer one replaced it.
+// Without the module, the service or a Spanish voice, speech is off.
+class QtSpeech final : public Speech {
+    Q_DISABLE_COPY_MOVE(QtSpeech)
+
+public:
+    // The folder that holds the speech module: the program folder. A folder
+    // without it makes speech off at once.
+    explicit QtSpeech(const QString &moduleFolder);
+    ~QtSpeech() override;
+    void speak(const QString &text, std::function<void()> whenSpoken = {}) override;
+    void stop() override;
+    void setRate(double rate) override;
+    bool isOff() const override;
+    void whenOff(std::function<void()> handler) override;
+
+    // Makes the voice now, in the background, before the first text.
+    void start();
+    // True once the module is loaded and has a Spanish voice.
+    bool isOn() const;
+    // Runs each time the voice starts speaking a text.
+    void whenSpeaking(std::function<void()> handler);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
 };
 
 // Windows: notepad.exe for plain text, write.exe for the rest, the path as one

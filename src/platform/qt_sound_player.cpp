@@ -9,6 +9,11 @@ QtSoundPlayer::QtSoundPlayer(const QString &moduleFolder)
 
 QtSoundPlayer::~QtSoundPlayer() = default;
 
+void QtSoundPlayer::stop() {
+    if (m_player)
+        m_player->stop();
+}
+
 void QtSoundPlayer::play(const QString &wavPath) {
     if (m_player)
         m_player->stop();

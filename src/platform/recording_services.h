@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 namespace pluvarin {
 
@@ -12,12 +14,46 @@ namespace pluvarin {
 
 class RecordingSoundPlayer final : public SoundPlayer {
 public:
-    void play(const QString &wavPath) override { m_played.append(wavPath); }
+    void play(const QString &wavPath) override {
+        m_played.append(wavPath);
+        m_playing = true;
+    }
+    void stop() override { m_playing = false; }
     // Every path passed to play, in order, exactly as given.
     const QStringList &played() const { return m_played; }
+    // True from a play until the next stop.
+    bool isPlaying() const { return m_playing; }
 
 private:
     QStringList m_played;
+    bool m_playing = false;
+};
+
+// Speaks nothing; the test plays the voice: finishSpeaking ends the latest text
+// as a voice that spoke it whole would, turnOff makes speech off.
+class RecordingSpeech final : public Speech {
+public:
+    void speak(const QString &text, std::function<void()> whenSpoken) override;
+    void stop() override;
+    void setRate(double rate) override { m_rates.append(rate); }
+    bool isOff() const override { return m_off; }
+    void whenOff(std::function<void()> handler) override;
+
+    void finishSpeaking();
+    void turnOff();
+    // Every text passed to speak, in order (also those given while off).
+    const QStringList &spoken() const { return m_spoken; }
+    // True from a speak until that text was finished, stopped or replaced.
+    bool isSpeaking() const { return m_speaking; }
+    const QList<double> &rates() const { return m_rates; }
+
+private:
+    QStringList m_spoken;
+    QList<double> m_rates;
+    std::function<void()> m_whenSpoken;
+    std::vector<std::function<void()>> m_whenOff;
+    bool m_speaking = false;
+    bool m_off = false;
 };
 
 class RecordingOutsideEditor final : public OutsideEditor {

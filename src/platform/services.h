@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QTextDocument;
@@ -13,6 +14,27 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString &wavPath) = 0;
+    // Stops the sound playing, if any.
+    virtual void stop() = 0;
+};
+
+// Speaks Spanish text through the desktop's speech service, without waiting.
+// A new text stops the one being spoken. Without a service, or without a
+// Spanish voice, nothing is spoken and nothing fails: speech is then off.
+class Speech {
+public:
+    virtual ~Speech() = default;
+    // Speaks the text; whenSpoken runs once the voice has spoken it whole, and
+    // never when it was stopped or replaced by a newer text first.
+    virtual void speak(const QString &text, std::function<void()> whenSpoken = {}) = 0;
+    virtual void stop() = 0;
+    // From -1 (slowest) through 0 (the voice's own) to 1 (fastest), for the
+    // texts spoken from now on.
+    virtual void setRate(double rate) = 0;
+    // True once it is known that nothing can be spoken in this run.
+    virtual bool isOff() const = 0;
+    // Runs once, when speech turns out to be off (at once when it already is).
+    virtual void whenOff(std::function<void()> handler) = 0;
 };
 
 // Opens a note in an outside program that the program neither waits for nor
@@ -68,6 +90,7 @@ struct Services {
     Printer &printer;
     Questions &questions;
     Quitter &quitter;
+    Speech &speech;
 };
 
 } // namespace pluvarin

@@ -29,6 +29,8 @@ namespace {
 constexpr int kDefaultPointSize = 12;
 // Formatting more characters than this at once relayouts lazily.
 constexpr int kLargeSelection = 10000;
+// The back of the sentence being read aloud: a light yellow, like a marker pen.
+const QColor kReadingMarkColour(0xFF, 0xF0, 0x80);
 
 QFont viewerFont() {
     QFont font(QStringLiteral("Arial"));
@@ -225,7 +227,8 @@ void RichTextViewer::Private::adopt(QTextDocument *fresh) {
     document = fresh;
     pending.reset();
     watch(fresh);
-    edit->setDocument(fresh); // the caret at the start, scrolled to the top
+    edit->setExtraSelections({}); // marks belong to the document shown before
+    edit->setDocument(fresh);     // the caret at the start, scrolled to the top
     // QTextEdit gives the document its own font on every font change; keep them equal.
     if (edit->font() != fresh->defaultFont())
         edit->setFont(fresh->defaultFont());
@@ -611,6 +614,32 @@ void RichTextViewer::SetHeight(float twips) {
 
 void RichTextViewer::SetAccessibleName(const QString &name) {
     d->edit->setAccessibleName(name);
+}
+
+void RichTextViewer::SetReadingMark(qint32 start, qint32 length) {
+    const PositionMap &map = d->model().map;
+    const qint32 end = start + std::max(length, 0);
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(d->document);
+    mark.cursor.setPosition(map.toDocument(end, PositionMap::Inside::AfterBreak));
+    mark.cursor.setPosition(map.toDocument(start, PositionMap::Inside::BeforeBreak),
+                            QTextCursor::KeepAnchor);
+    mark.format.setBackground(kReadingMarkColour);
+    d->edit->setExtraSelections({mark});
+
+    // Scrolled so that the start shows a third of the way down, when it is out of view.
+    QTextCursor startCursor(d->document);
+    startCursor.setPosition(mark.cursor.selectionStart());
+    const QRect shown = d->edit->cursorRect(startCursor);
+    const int viewportHeight = d->edit->viewport()->height();
+    if (shown.top() < 0 || shown.bottom() > viewportHeight) {
+        QScrollBar *bar = d->edit->verticalScrollBar();
+        bar->setValue(bar->value() + shown.top() - viewportHeight / 3);
+    }
+}
+
+void RichTextViewer::ClearReadingMark() {
+    d->edit->setExtraSelections({});
 }
 
 void RichTextViewer::SetHideSelection(bool hide) {

@@ -102,6 +102,12 @@ public:
     void SetWidth(float twips);
     void SetHeight(float twips);
 
+    // Marks the span (viewer positions) as the part being read aloud: a
+    // highlight of its own, apart from the selection, which stays as it is
+    // with the caret; the viewer scrolls to show the span's start.
+    void SetReadingMark(qint32 start, qint32 length);
+    void ClearReadingMark();
+
     // Whether the selection stays highlighted when the viewer loses focus.
     void SetHideSelection(bool hide);
 

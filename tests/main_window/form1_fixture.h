@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace pluvarin::testing {
 
@@ -25,8 +26,9 @@ class Form1Fixture : public ::testing::Test {
 protected:
     // Creates the window; the tree must be filled first.
     Form1 &makeForm() {
-        m_form = std::make_unique<Form1>(tree.root(), module1, services,
-                                         QSizeF(kScreenWidthTwips, kScreenHeightTwips));
+        m_form =
+            std::make_unique<Form1>(tree.root(), module1, otherServices ? *otherServices : services,
+                                    QSizeF(kScreenWidthTwips, kScreenHeightTwips));
         m_form->setWordFormsFolders(wordFormsFolders);
         return *m_form;
     }
@@ -59,7 +61,10 @@ protected:
     RecordingPrinter printer;
     RecordingQuestions questions;
     RecordingQuitter quitter;
-    Services services{sound, editor, printer, questions, quitter};
+    RecordingSpeech speech;
+    Services services{sound, editor, printer, questions, quitter, speech};
+    // Services the window gets instead, when a test sets them before making it.
+    std::optional<Services> otherServices;
 
 private:
     std::unique_ptr<Form1> m_form;

@@ -178,7 +178,7 @@ TEST_F(PrintButton, ThePrintedPageHoldsTheSelectedTextAndNothingElse) {
     tree.addFile(QLatin1String(kTopic) + "a.txt", "Mitocondria celular\nCloroplasto vegetal\n");
     const QString pdf = tree.path(u"impreso.pdf"_qs);
     PdfPrinter pdfPrinter(pdf);
-    Services printing{sound, editor, pdfPrinter, questions, quitter};
+    Services printing{sound, editor, pdfPrinter, questions, quitter, speech};
     Form1 form(tree.root(), module1, printing, QSizeF(kScreenWidthTwips, kScreenHeightTwips));
     ASSERT_FALSE(form.Form_Load().has_value());
     form.show();
@@ -219,7 +219,7 @@ TEST_F(PrintButton, AnRtfNotePrintsWithItsPicture) {
                      "} despues\\par}");
     const QString pdf = tree.path(u"con_dibujo.pdf"_qs);
     PdfPrinter pdfPrinter(pdf);
-    Services printing{sound, editor, pdfPrinter, questions, quitter};
+    Services printing{sound, editor, pdfPrinter, questions, quitter, speech};
     Form1 form(tree.root(), module1, printing, QSizeF(kScreenWidthTwips, kScreenHeightTwips));
     ASSERT_FALSE(form.Form_Load().has_value());
     form.show();

@@ -29,6 +29,7 @@ TEST(LayoutMainWindow, PlacesEveryControlFromTheScreenSize) {
     EXPECT_EQ(g.Command1_4.Left, 8265);
     EXPECT_EQ(g.Command1_6.Left, 8880);
     EXPECT_EQ(g.Command1_7, (ControlTwips{9495, 0, 615, 615}));
+    EXPECT_EQ(g.Command1_8, (ControlTwips{10110, 0, 615, 615}));
     for (const ControlTwips &c : {g.Command7, g.Command2, g.Command1_0, g.Command1_1, g.Text1,
                                   g.Command1_5, g.Command1_3, g.Command1_4, g.Command1_6}) {
         EXPECT_EQ(c.Top, 0);

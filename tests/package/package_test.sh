@@ -60,7 +60,7 @@ step_contents() {
     expected="$(
         {
             printf '%s\n' usr/bin/pluvarin "$folder/pluvarin" "$folder/pluvarin_sound.so" \
-                "$folder/pluvarin_print.so" "$folder/cuadros.jpg" \
+                "$folder/pluvarin_print.so" "$folder/pluvarin_speech.so" "$folder/cuadros.jpg" \
                 "usr/share/applications/$desktop_id.desktop" \
                 "usr/share/metainfo/$desktop_id.metainfo.xml" \
                 usr/share/icons/hicolor/scalable/apps/pluvarin.svg \
@@ -97,9 +97,13 @@ step_contents() {
         libhunspell-1.7-0 libmythes-1.2-0 qt6-translations-l10n fonts-liberation2; do
         [[ ",$depends," == *[\ ,]"$needed"[\ ,\(]* ]] || fail "Depends lacks $needed: $depends"
     done
+    # The speech module is optional: its library and the service are recommended only.
+    [[ "$depends" != *texttospeech* && "$depends" != *speech-dispatcher* ]] ||
+        fail "Depends names speech: $depends"
     local recommends
     recommends="$(dpkg-deb -f "$deb" Recommends)"
-    for wanted in hunspell-es mythes-es; do
+    for wanted in hunspell-es mythes-es libqt6texttospeech6 qt6-speech-speechd-plugin \
+        speech-dispatcher speech-dispatcher-espeak-ng; do
         [[ ",$recommends," == *[\ ,]"$wanted"[\ ,\(]* ]] || fail "Recommends lacks $wanted: $recommends"
     done
     echo "package holds $(echo "$actual" | wc -l) files"
