@@ -110,14 +110,6 @@ const std::vector<FormatCase> &formatCases() {
          QStringLiteral("a\u00A0b\u00ADc\u2011d—–‘’“”•{}\\")},
         {"tabs and line breaks", "{\\rtf1 a\\tab b\tc\\line d\\par e\\\ng}",
          QStringLiteral("a\tb\tc\u2028d\u2029e\u2029g")},
-        {"table flattened to one paragraph per row",
-         "{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl uno\\cell\\cell tres\\cell\\row"
-         "\\trowd\\intbl a\\par b\\cell c\\cell\\row\\pard fuera\\par}",
-         QStringLiteral("uno\t\ttres\u2029a\u2028b\tc\u2029fuera")},
-        {"nested table cells",
-         "{\\rtf1\\intbl a\\nestcell{\\nonesttables\\par}"
-         "b\\nestcell{\\*\\nesttableprops\\nestrow}c\\cell\\row}",
-         QStringLiteral("a\tb\u2029c")},
         {"field result shown, instruction not",
          "{\\rtf1 Ver {\\field{\\*\\fldinst HYPERLINK \"http://x.es\"}{\\fldrslt {\\ul enlace}}} y "
          "{\\field{\\fldinst PAGE}{\\fldrslt 3}}.}",
@@ -186,7 +178,7 @@ const std::vector<FormatCase> &formatCases() {
          {{.at = "dos", .bold = true}, {.at = "z", .vertical = QTextCharFormat::AlignNormal}}},
         {"footnote in a table cell",
          "{\\rtf1\\trowd\\intbl a\\chftn{\\footnote nota\\par mas}\\cell b\\cell\\row}",
-         QStringLiteral("a1\tb\u2029\u20291nota\u2029mas")},
+         QStringLiteral("\uFDD0a1\uFDD0b\uFDD1\u20291nota\u2029mas")},
         {"endnotes after the footnotes, counted apart",
          "{\\rtf1 a{\\super\\chftn}{\\footnote\\ftnalt\\pard fin}b\\chftn{\\footnote pie}"
          "c\\chftn{\\*\\footnote\\ftnalt otra}}",

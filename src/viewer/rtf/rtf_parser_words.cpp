@@ -15,6 +15,7 @@ bool producesText(Keyword keyword) {
     case Keyword::Line:
     case Keyword::Tab:
     case Keyword::Cell:
+    case Keyword::NestedCell:
     case Keyword::Row:
     case Keyword::NestedRow:
     case Keyword::Symbol:
@@ -147,11 +148,7 @@ void Parser::handleWord(const ControlWord &word) {
         }
         return;
     case Keyword::Par:
-        // Inside a table a paragraph mark only breaks the line: a row stays one paragraph.
-        if (m_state.para.inTable)
-            emitChar(QChar::LineSeparator);
-        else
-            endParagraph();
+        endParagraph();
         return;
     case Keyword::Line:
         emitChar(QChar::LineSeparator);
@@ -160,18 +157,63 @@ void Parser::handleWord(const ControlWord &word) {
         emitChar(u'\t');
         return;
     case Keyword::Cell:
-        if (m_state.destination == Destination::Text) {
-            // Empty cells still separate their neighbours.
-            if (m_cellPending) {
-                m_cellPending = false;
-                emitChar(u'\t');
-            }
-            m_cellPending = true;
-        }
+    case Keyword::NestedCell:
+        endCell(info.keyword);
         return;
     case Keyword::Row:
     case Keyword::NestedRow:
-        endParagraph();
+        endRow(info.keyword);
+        return;
+    case Keyword::StyleSheet:
+        m_state.destination = Destination::StyleSheet;
+        m_styleSheetDepth = static_cast<qsizetype>(m_stack.size());
+        return;
+    case Keyword::Style:
+    case Keyword::OtherStyle:
+        if (m_state.destination == Destination::StyleSheet) {
+            m_styleNumber = info.keyword == Keyword::Style ? parameter.value_or(0) : -1;
+        } else if (info.keyword == Keyword::Style) {
+            const auto style = m_styles.find(parameter.value_or(0));
+            if (style != m_styles.end()) {
+                const int depth = m_state.para.tableDepth;
+                m_state.para = style->second;
+                m_state.para.tableDepth = depth;
+            }
+        }
+        return;
+    case Keyword::DefaultTab:
+        if (parameter)
+            m_out.setDefaultTab(*parameter);
+        return;
+    case Keyword::RowDefaults:
+    case Keyword::CellEdge:
+    case Keyword::RowLeft:
+    case Keyword::RowLeftAlign:
+    case Keyword::RowCenter:
+    case Keyword::RowRight:
+    case Keyword::RowGap:
+    case Keyword::RowPadding:
+    case Keyword::CellPadding:
+    case Keyword::RowHeader:
+    case Keyword::CellMergeFirst:
+    case Keyword::CellMerged:
+    case Keyword::CellVerticalFirst:
+    case Keyword::CellVerticalMerged:
+    case Keyword::CellBorder:
+    case Keyword::RowBorder:
+    case Keyword::OtherBorder:
+    case Keyword::BorderStyle:
+    case Keyword::BorderNone:
+    case Keyword::BorderWidth:
+    case Keyword::BorderColor:
+    case Keyword::CellBackground:
+    case Keyword::CellPattern:
+    case Keyword::CellShading:
+    case Keyword::CellAlignTop:
+    case Keyword::CellAlignCenter:
+    case Keyword::CellAlignBottom:
+    case Keyword::NestedTableProps:
+        handleTable(info, parameter);
         return;
     case Keyword::Symbol:
         emitChar(info.symbol);
@@ -284,6 +326,7 @@ void Parser::handleFormatting(Keyword keyword, std::optional<int> parameter) {
         break;
     case Keyword::Pard:
         para = ParaProps{};
+        m_state.nextTab = TabKind::Left;
         break;
     case Keyword::AlignLeft:
         para.alignment = Alignment::Left;
@@ -307,7 +350,61 @@ void Parser::handleFormatting(Keyword keyword, std::optional<int> parameter) {
         para.firstIndent = parameter.value_or(0);
         break;
     case Keyword::InTable:
-        para.inTable = isOn(parameter);
+        para.tableDepth = isOn(parameter) ? std::max(para.tableDepth, 1) : 0;
+        break;
+    default:
+        handleParagraph(keyword, parameter);
+        break;
+    }
+}
+
+void Parser::handleParagraph(Keyword keyword, std::optional<int> parameter) {
+    ParaProps &para = m_state.para;
+    const int value = parameter.value_or(0);
+    switch (keyword) {
+    case Keyword::SpaceBefore:
+        para.spaceBefore = value;
+        break;
+    case Keyword::SpaceAfter:
+        para.spaceAfter = value;
+        break;
+    case Keyword::AutoSpaceBefore:
+        para.autoBefore = isOn(parameter);
+        break;
+    case Keyword::AutoSpaceAfter:
+        para.autoAfter = isOn(parameter);
+        break;
+    case Keyword::LineSpacing:
+        para.lineSpacing = value;
+        break;
+    case Keyword::LineMultiple:
+        para.lineMultiple = isOn(parameter);
+        break;
+    case Keyword::TableDepth:
+        para.tableDepth = std::clamp(value, 0, kMaxTableDepth + 1);
+        break;
+    case Keyword::TabRight:
+        m_state.nextTab = TabKind::Right;
+        break;
+    case Keyword::TabCenter:
+        m_state.nextTab = TabKind::Center;
+        break;
+    case Keyword::TabDecimal:
+        m_state.nextTab = TabKind::Decimal;
+        break;
+    case Keyword::TabBar:
+        // Bar tabs draw a line, not a stop; Qt has none.
+        m_state.nextTab = TabKind::Left;
+        break;
+    case Keyword::TabPosition:
+        if (para.tabs.size() < std::size_t{kMaxTabStops}) {
+            const TabStop stop{value, m_state.nextTab};
+            const auto at = std::upper_bound(
+                para.tabs.begin(), para.tabs.end(), stop,
+                [](const TabStop &a, const TabStop &b) { return a.position < b.position; });
+            para.tabs.insert(at, stop);
+        }
+        m_state.nextTab = TabKind::Left;
         break;
     default:
         break;
