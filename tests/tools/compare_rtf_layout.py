@@ -83,7 +83,7 @@ def compare(tool, reference, verbose):
         differences = table_differences(ours["tables"][index], table)
         if differences:
             if verbose:
-                print("  table %d: %s" % (index, "; ".join(differences)))
+                print("  table %d: %s" % (index, "; ".join(d[:300] for d in differences)))
         else:
             tables_right += 1
     if verbose and len(ours["tables"]) > len(theirs["tables"]):

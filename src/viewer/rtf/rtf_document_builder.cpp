@@ -8,6 +8,7 @@
 #include <QSizeF>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QTextImageFormat>
 #include <QTextOption>
 #include <QUrl>
@@ -135,15 +136,38 @@ void DocumentBuilder::closeTable() {
 }
 
 void DocumentBuilder::endCell(int depth, const ParaProps &para) {
+    const bool outside = m_tables.empty();
     setDepth(depth);
     flush();
     if (m_tables.empty())
         return;
+    // A cell mark in a paragraph that was not in a table: the paragraph is the cell's.
+    if (outside)
+        moveParagraphIntoCell();
     RecordedTable &table = *m_tables.back();
     table.cell.lastBlock = blockFormat(para);
     table.cell.lastChars = m_runFormat;
     table.cells.push_back(std::move(table.cell));
     table.cell = RecordedCell{};
+}
+
+void DocumentBuilder::moveParagraphIntoCell() {
+    const QTextBlock block = m_cursor.block();
+    if (block.length() <= 1)
+        return;
+    std::vector<CellItem> &items = m_tables.back()->cell.items;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        CellItem item;
+        item.chars = fragment.charFormat();
+        if (item.chars.isImageFormat())
+            item.kind = CellItem::Kind::Image;
+        else
+            item.text = fragment.text();
+        items.push_back(std::move(item));
+    }
+    m_cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    m_cursor.removeSelectedText();
 }
 
 void DocumentBuilder::endRow(int depth, std::shared_ptr<const RowDefinition> definition) {

@@ -64,6 +64,7 @@ private:
     void changeChars(const CharProps &chars);
     void changeDepth(int depth);
     void closeTable();
+    void moveParagraphIntoCell();
     void flush();
     void applyBlockFormat(const ParaProps &para);
     QTextCharFormat charFormat(const CharProps &chars) const;

@@ -329,7 +329,7 @@ void Parser::skipBinary(std::optional<int> parameter, bool keep) {
 bool Parser::beginOutput() {
     if (m_state.destination != Destination::Text || m_state.chars.hidden)
         return false;
-    m_out.setDepth(m_state.para.tableDepth);
+    m_out.setDepth(outputDepth());
     m_out.setChars(m_state.chars);
     if (m_highSurrogate != 0) {
         m_out.appendChar(QChar::ReplacementCharacter);
@@ -431,7 +431,7 @@ void Parser::endParagraph() {
     if (m_state.destination != Destination::Text)
         return;
     beginMark();
-    m_out.endParagraph(m_state.para);
+    m_out.endParagraph(outputPara());
 }
 
 const FontEntry *Parser::currentFont() const {

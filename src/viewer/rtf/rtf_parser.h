@@ -88,6 +88,14 @@ private:
     void flushBytes();
     void endParagraph();
     void beginMark();
+    // How deep in tables the text goes: a cell mark puts its paragraph in a table even
+    // when the paragraph does not say so.
+    int outputDepth() const { return std::max(m_state.para.tableDepth, m_impliedTable ? 1 : 0); }
+    ParaProps outputPara() const {
+        ParaProps para = m_state.para;
+        para.tableDepth = outputDepth();
+        return para;
+    }
     const FontEntry *currentFont() const;
     SymbolFont currentSymbolFont() const;
 
@@ -127,7 +135,8 @@ private:
     std::array<RowDefinition, kMaxTableDepth + 2> m_rowDefinitions;
     std::array<std::shared_ptr<const RowDefinition>, kMaxTableDepth + 2> m_rowSnapshots;
     int m_definitionLevel = 1;
-    CellDefinition m_nextCell; // the cell that the next \cellx ends
+    bool m_impliedTable = false; // a cell mark came in a paragraph not marked as in a table
+    CellDefinition m_nextCell;   // the cell that the next \cellx ends
     enum class BorderOwner : std::uint8_t { None, Cell, Row };
     BorderOwner m_borderOwner = BorderOwner::None;
     int m_borderSide = 0;

@@ -21,7 +21,9 @@ void Parser::endCell(Keyword keyword) {
     if (m_state.destination != Destination::Text)
         return;
     beginMark();
-    m_out.endCell(keyword == Keyword::Cell ? 1 : nestedLevel(), m_state.para);
+    if (m_state.para.tableDepth == 0)
+        m_impliedTable = true;
+    m_out.endCell(keyword == Keyword::Cell ? 1 : nestedLevel(), outputPara());
 }
 
 void Parser::endRow(Keyword keyword) {
@@ -30,6 +32,7 @@ void Parser::endRow(Keyword keyword) {
     beginMark();
     const int level = keyword == Keyword::Row ? 1 : nestedLevel();
     m_out.endRow(level, rowDefinition(level));
+    m_impliedTable = false;
 }
 
 std::shared_ptr<const RowDefinition> Parser::rowDefinition(int level) {

@@ -1,13 +1,14 @@
 #include "viewer/rtf/rtf_table_grid.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <map>
 
 namespace pluvarin::rtf {
 namespace {
 
-// The narrowest cell: one pixel.
-constexpr int kMinCellWidth = 15;
+// The narrowest cell: one point.
+constexpr int kMinCellWidth = 20;
 // A cell without an edge of its own is as wide as the one before it, or an inch.
 constexpr int kDefaultCellWidth = 1440;
 
@@ -27,14 +28,23 @@ std::vector<RowCell> cellsOf(const RecordedRow &row) {
     const std::vector<CellDefinition> &definitions = definitionOf(row).cells;
     const std::size_t count = std::max(row.cells.size(), definitions.size());
     std::vector<RowCell> cells;
-    int previous = definitionOf(row).left;
+    const int left = definitionOf(row).left;
+    int previous = left;
     int lastWidth = kDefaultCellWidth;
+    // More cells than edges: the cells share the row's width evenly, as the word
+    // processor spreads them.
+    const bool even = !definitions.empty() && row.cells.size() > definitions.size();
+    const qint64 width = even ? qint64{definitions.back().right} - left : 0;
     for (std::size_t i = 0; i < count; ++i) {
-        int right = i < definitions.size() ? definitions[i].right : previous + lastWidth;
+        int right = 0;
+        if (even)
+            right = static_cast<int>(left + width * qint64(i + 1) / qint64(count));
+        else
+            right = i < definitions.size() ? definitions[i].right : previous + lastWidth;
         right = std::max(right, previous + kMinCellWidth);
         lastWidth = right - previous;
         const bool mergedLeft =
-            i < definitions.size() && definitions[i].horizontal == CellMerge::Merged;
+            !even && i < definitions.size() && definitions[i].horizontal == CellMerge::Merged;
         if (mergedLeft && !cells.empty()) {
             cells.back().right = right;
             cells.back().merged.push_back(static_cast<int>(i));
@@ -76,14 +86,20 @@ TableGrid gridOf(const std::vector<RecordedRow> &rows) {
         }
     }
     std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    // Edges closer than a cell may be narrow are one: rows meant to line up seldom do to
+    // the twip.
+    edges.erase(std::unique(edges.begin(), edges.end(),
+                            [](int kept, int next) { return next - kept < kMinCellWidth; }),
+                edges.end());
     if (edges.size() < 2)
         edges = {0, kDefaultCellWidth};
     grid.left = edges.front();
     for (std::size_t i = 1; i < edges.size(); ++i)
         grid.columnWidths.push_back(edges[i] - edges[i - 1]);
+    // The column an edge stands at: the last kept edge at or before it.
     const auto columnAt = [&edges](int edge) {
-        return static_cast<int>(std::lower_bound(edges.begin(), edges.end(), edge) - edges.begin());
+        const auto after = std::upper_bound(edges.begin(), edges.end(), edge);
+        return std::max(0, static_cast<int>(after - edges.begin()) - 1);
     };
     // The open vertical merge of each first column: the index of its placement.
     std::map<int, std::size_t> openMerges;
