@@ -29,6 +29,29 @@ bool isOn(std::optional<int> parameter) {
     return parameter.value_or(1) != 0;
 }
 
+// A paragraph takes its style's properties under the ones it sets itself, before or
+// after naming the style. What still has its value from \pard counts as not set.
+void applyStyle(ParaProps &para, const ParaProps &style) {
+    static const ParaProps unset;
+    const auto inherit = [](auto &own, const auto &styles, const auto &none) {
+        if (own == none)
+            own = styles;
+    };
+    inherit(para.alignment, style.alignment, unset.alignment);
+    inherit(para.leftIndent, style.leftIndent, unset.leftIndent);
+    inherit(para.rightIndent, style.rightIndent, unset.rightIndent);
+    inherit(para.firstIndent, style.firstIndent, unset.firstIndent);
+    inherit(para.spaceBefore, style.spaceBefore, unset.spaceBefore);
+    inherit(para.spaceAfter, style.spaceAfter, unset.spaceAfter);
+    inherit(para.autoBefore, style.autoBefore, unset.autoBefore);
+    inherit(para.autoAfter, style.autoAfter, unset.autoAfter);
+    if (para.lineSpacing == unset.lineSpacing) {
+        para.lineSpacing = style.lineSpacing;
+        para.lineMultiple = style.lineMultiple;
+    }
+    inherit(para.tabs, style.tabs, unset.tabs);
+}
+
 } // namespace
 
 void Parser::handleWord(const ControlWord &word) {
@@ -174,11 +197,8 @@ void Parser::handleWord(const ControlWord &word) {
             m_styleNumber = info.keyword == Keyword::Style ? parameter.value_or(0) : -1;
         } else if (info.keyword == Keyword::Style) {
             const auto style = m_styles.find(parameter.value_or(0));
-            if (style != m_styles.end()) {
-                const int depth = m_state.para.tableDepth;
-                m_state.para = style->second;
-                m_state.para.tableDepth = depth;
-            }
+            if (style != m_styles.end())
+                applyStyle(m_state.para, style->second);
         }
         return;
     case Keyword::DefaultTab:
@@ -402,7 +422,11 @@ void Parser::handleParagraph(Keyword keyword, std::optional<int> parameter) {
             const auto at = std::upper_bound(
                 para.tabs.begin(), para.tabs.end(), stop,
                 [](const TabStop &a, const TabStop &b) { return a.position < b.position; });
-            para.tabs.insert(at, stop);
+            // A stop written twice is one stop, of the kind written last.
+            if (at != para.tabs.begin() && std::prev(at)->position == stop.position)
+                *std::prev(at) = stop;
+            else
+                para.tabs.insert(at, stop);
         }
         m_state.nextTab = TabKind::Left;
         break;
