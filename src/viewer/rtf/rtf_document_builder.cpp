@@ -125,10 +125,7 @@ void DocumentBuilder::closeTable() {
         m_tables.back()->cell.items.push_back(std::move(item));
         return;
     }
-    if (m_cursor.block().length() > 1) {
-        applyBlockFormat(m_blockPara);
-        m_cursor.insertBlock(blockFormat(m_blockPara), m_runFormat);
-    }
+    applyBlockFormat(m_blockPara);
     writeTable(m_cursor, *table, m_colors);
     m_cursor.movePosition(QTextCursor::End);
     // The paragraph after the table has no format of ours yet.

@@ -44,6 +44,7 @@ public:
             writeFlat(cursor, table, true);
             return;
         }
+        placeAfterParagraph(cursor);
         writeGrid(cursor, table, grid, depth);
     }
 
@@ -90,6 +91,23 @@ private:
         cursor.setPosition(qtable->lastPosition() + 1);
     }
 
+    // Qt puts a table after the paragraph it is inserted at the end of, and the rest of
+    // that paragraph after the table. The empty paragraph that the mark before a table
+    // leaves is given up, so that no empty line shows above the table; one that starts a
+    // cell or the document stays.
+    static void placeAfterParagraph(QTextCursor &cursor) {
+        if (cursor.block().length() > 1 || !cursor.block().previous().isValid())
+            return;
+        QTextCursor before(cursor);
+        before.movePosition(QTextCursor::PreviousCharacter);
+        QTextTable *table = cursor.currentTable();
+        if (before.currentTable() != table)
+            return;
+        if (table != nullptr && table->cellAt(before) != table->cellAt(cursor))
+            return;
+        cursor.deletePreviousChar();
+    }
+
     static const RecordedCell *cellAt(const RecordedTable &table, int row, int cell) {
         const std::vector<RecordedCell> &cells = table.rows[std::size_t(row)].cells;
         return std::size_t(cell) < cells.size() ? &cells[std::size_t(cell)] : nullptr;
@@ -111,8 +129,6 @@ private:
                 cursor.insertBlock(item.block, item.chars);
                 break;
             case CellItem::Kind::Table:
-                if (cursor.block().length() > 1)
-                    cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
                 write(cursor, *item.table, depth + 1);
                 break;
             }
@@ -125,6 +141,8 @@ private:
     // The table's rows, each a paragraph (or a line, inside a flat table) of its cells'
     // texts separated by tabs, as a reader without tables shows them.
     void writeFlat(QTextCursor &cursor, const RecordedTable &table, bool rowsAreParagraphs) {
+        if (rowsAreParagraphs && cursor.block().length() > 1)
+            cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
         bool firstRow = true;
         for (const RecordedRow &row : table.rows) {
             if (!rowsAreParagraphs && !firstRow)
