@@ -125,8 +125,12 @@ void DocumentBuilder::closeTable() {
         m_tables.back()->cell.items.push_back(std::move(item));
         return;
     }
+    if (table->flat) {
+        writeFlatRows(*table);
+        return;
+    }
     applyBlockFormat(m_blockPara);
-    writeTable(m_cursor, *table, m_colors);
+    writeTable(m_cursor, *table, m_colors, m_nestedWork);
     m_cursor.movePosition(QTextCursor::End);
     // The paragraph after the table has no format of ours yet.
     m_blockPara.tableDepth = -1;
@@ -183,6 +187,20 @@ void DocumentBuilder::endRow(int depth, std::shared_ptr<const RowDefinition> def
         return;
     table.rows.push_back(RecordedRow{std::move(table.cells), std::move(definition)});
     table.cells.clear();
+    // A table in the body with more rows than a table may have is shown flat: its rows
+    // need not wait for its end.
+    if (m_tables.size() == 1 && (table.flat || table.rows.size() > std::size_t{kMaxTableRows})) {
+        table.flat = true;
+        writeFlatRows(table);
+    }
+}
+
+void DocumentBuilder::writeFlatRows(RecordedTable &table) {
+    applyBlockFormat(m_blockPara);
+    rtf::writeRowsFlat(m_cursor, table.rows);
+    table.rows.clear();
+    m_cursor.movePosition(QTextCursor::End);
+    m_blockPara.tableDepth = -1;
 }
 
 void DocumentBuilder::setDefaultTab(int twips) {

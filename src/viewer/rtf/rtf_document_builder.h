@@ -65,6 +65,7 @@ private:
     void changeDepth(int depth);
     void closeTable();
     void moveParagraphIntoCell();
+    void writeFlatRows(RecordedTable &table);
     void flush();
     void applyBlockFormat(const ParaProps &para);
     QTextCharFormat charFormat(const CharProps &chars) const;
@@ -84,6 +85,7 @@ private:
     int m_defaultFont = 0;
     int m_imageCount = 0;
     std::vector<std::shared_ptr<RecordedTable>> m_tables; // the tables being read, outermost first
+    qint64 m_nestedWork = 0;                              // of the nested layout budget
 };
 
 } // namespace pluvarin::rtf

@@ -6,6 +6,9 @@
 namespace pluvarin::rtf {
 namespace {
 
+// Cell edges beyond 22 inches either way only push cells out of sight.
+constexpr int kMaxEdge = 31680;
+
 std::int16_t small(std::optional<int> parameter) {
     return static_cast<std::int16_t>(std::clamp(parameter.value_or(0), -1, 32767));
 }
@@ -74,14 +77,14 @@ void Parser::handleTable(const KeywordInfo &info, std::optional<int> parameter) 
         return;
     case Keyword::CellEdge:
         if (row.cells.size() < std::size_t{kMaxCellDefinitions}) {
-            m_nextCell.right = value;
+            m_nextCell.right = std::clamp(value, -kMaxEdge, kMaxEdge);
             row.cells.push_back(m_nextCell);
         }
         m_nextCell = CellDefinition{};
         m_borderOwner = BorderOwner::None;
         return;
     case Keyword::RowLeft:
-        row.left = value;
+        row.left = std::clamp(value, -kMaxEdge, kMaxEdge);
         return;
     case Keyword::RowLeftAlign:
         row.alignment = RowAlignment::Left;

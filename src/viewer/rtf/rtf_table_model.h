@@ -92,6 +92,7 @@ struct RecordedTable {
     std::vector<RecordedCell> cells; // of the row being read
     RecordedCell cell;               // being read
     int depth = 1;
+    bool flat = false; // too long for a table: complete rows are written flat at once
 };
 
 } // namespace pluvarin::rtf

@@ -14,7 +14,7 @@ namespace {
 
 // Each merge makes Qt walk the whole table once: past this many cell visits the rest of
 // the merged cells stay apart (their text still joins the first one's).
-constexpr qint64 kMergeBudget = 20'000'000;
+constexpr qint64 kMergeBudget = 5'000'000;
 // Word's space between cell edge and text when the row gives none.
 constexpr int kDefaultGap = 108;
 
@@ -29,23 +29,52 @@ const RowDefinition &definitionOf(const RecordedRow &row) {
 
 class TableWriter {
 public:
-    explicit TableWriter(const ColorTable &colors)
-        : m_colors(colors) {}
+    TableWriter(const ColorTable &colors, qint64 &nestedWork)
+        : m_colors(colors)
+        , m_nestedWork(nestedWork) {}
 
     void write(QTextCursor &cursor, const RecordedTable &table, int depth) {
         if (table.rows.empty())
             return;
-        if (depth > kMaxTableDepth || table.rows.size() > std::size_t{kMaxTableRows}) {
-            writeFlat(cursor, table, true);
+        if (depth > kMaxTableDepth || table.rows.size() > std::size_t{kMaxTableRows} ||
+            !withinNestedBudget(table, depth)) {
+            writeFlat(cursor, table.rows, true);
             return;
         }
         const TableGrid grid = gridOf(table.rows);
         if (grid.columnWidths.size() > std::size_t{kMaxTableColumns}) {
-            writeFlat(cursor, table, true);
+            writeFlat(cursor, table.rows, true);
             return;
         }
         placeAfterParagraph(cursor);
         writeGrid(cursor, table, grid, depth);
+    }
+
+    // The table's rows, each a paragraph (or a line, inside a flat table) of its cells'
+    // texts separated by tabs, as a reader without tables shows them.
+    void writeFlat(QTextCursor &cursor, const std::vector<RecordedRow> &rows,
+                   bool rowsAreParagraphs) {
+        if (rowsAreParagraphs && cursor.block().length() > 1)
+            cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
+        bool firstRow = true;
+        for (const RecordedRow &row : rows) {
+            if (!rowsAreParagraphs && !firstRow)
+                cursor.insertText(QString(QChar::LineSeparator));
+            firstRow = false;
+            const RecordedCell *last = nullptr;
+            for (const RecordedCell &cell : row.cells) {
+                if (last != nullptr)
+                    cursor.insertText(QStringLiteral("\t"), last->lastChars);
+                writeInline(cursor, cell);
+                last = &cell;
+            }
+            if (rowsAreParagraphs) {
+                if (last != nullptr)
+                    cursor.setBlockFormat(last->lastBlock);
+                cursor.insertBlock(QTextBlockFormat(),
+                                   last != nullptr ? last->lastChars : QTextCharFormat());
+            }
+        }
     }
 
 private:
@@ -138,32 +167,6 @@ private:
             cursor.setBlockCharFormat(cell.lastChars);
     }
 
-    // The table's rows, each a paragraph (or a line, inside a flat table) of its cells'
-    // texts separated by tabs, as a reader without tables shows them.
-    void writeFlat(QTextCursor &cursor, const RecordedTable &table, bool rowsAreParagraphs) {
-        if (rowsAreParagraphs && cursor.block().length() > 1)
-            cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
-        bool firstRow = true;
-        for (const RecordedRow &row : table.rows) {
-            if (!rowsAreParagraphs && !firstRow)
-                cursor.insertText(QString(QChar::LineSeparator));
-            firstRow = false;
-            const RecordedCell *last = nullptr;
-            for (const RecordedCell &cell : row.cells) {
-                if (last != nullptr)
-                    cursor.insertText(QStringLiteral("\t"), last->lastChars);
-                writeInline(cursor, cell);
-                last = &cell;
-            }
-            if (rowsAreParagraphs) {
-                if (last != nullptr)
-                    cursor.setBlockFormat(last->lastBlock);
-                cursor.insertBlock(QTextBlockFormat(),
-                                   last != nullptr ? last->lastChars : QTextCharFormat());
-            }
-        }
-    }
-
     void writeInline(QTextCursor &cursor, const RecordedCell &cell) {
         for (const CellItem &item : cell.items) {
             switch (item.kind) {
@@ -178,7 +181,7 @@ private:
                 break;
             case CellItem::Kind::Table:
                 cursor.insertText(QString(QChar::LineSeparator), cursor.charFormat());
-                writeFlat(cursor, *item.table, false);
+                writeFlat(cursor, item.table->rows, false);
                 break;
             }
         }
@@ -325,13 +328,48 @@ private:
                       mix(under.blue(), pattern.blue()));
     }
 
+    // Paragraphs in the cells of a table, nested tables included.
+    static qint64 paragraphsIn(const RecordedTable &table) {
+        qint64 count = 0;
+        for (const RecordedRow &row : table.rows) {
+            for (const RecordedCell &cell : row.cells) {
+                ++count;
+                for (const CellItem &item : cell.items) {
+                    if (item.kind == CellItem::Kind::ParagraphEnd)
+                        ++count;
+                    else if (item.kind == CellItem::Kind::Table)
+                        count += paragraphsIn(*item.table);
+                }
+            }
+        }
+        return count;
+    }
+
+    bool withinNestedBudget(const RecordedTable &table, int depth) {
+        if (depth < 2)
+            return true;
+        const qint64 work = paragraphsIn(table) << (depth - 1);
+        if (m_nestedWork + work > kMaxNestedLayoutWork)
+            return false;
+        m_nestedWork += work;
+        return true;
+    }
+
     const ColorTable &m_colors;
+    qint64 &m_nestedWork;
 };
 
 } // namespace
 
-void writeTable(QTextCursor &cursor, const RecordedTable &table, const ColorTable &colors) {
-    TableWriter(colors).write(cursor, table, table.depth);
+void writeTable(QTextCursor &cursor, const RecordedTable &table, const ColorTable &colors,
+                qint64 &nestedWork) {
+    TableWriter(colors, nestedWork).write(cursor, table, table.depth);
+}
+
+void writeRowsFlat(QTextCursor &cursor, const std::vector<RecordedRow> &rows) {
+    static const ColorTable noColors;
+    qint64 noWork = 0;
+    TableWriter(noColors, noWork).writeFlat(cursor, rows, true);
 }
 
 } // namespace pluvarin::rtf

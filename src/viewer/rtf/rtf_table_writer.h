@@ -2,16 +2,29 @@
 
 #include "viewer/rtf/rtf_table_model.h"
 
+#include <QtGlobal>
+#include <vector>
+
 class QTextCursor;
 
 namespace pluvarin::rtf {
 
 class ColorTable;
 
-// Writes a recorded table at the cursor, which stands in an empty paragraph, as a
-// QTextTable made in one call; a table too large or nested too deep is written flat,
-// one paragraph per row with its cells' texts separated by tabs. The cursor ends in
-// the paragraph after the table.
-void writeTable(QTextCursor &cursor, const RecordedTable &table, const ColorTable &colors);
+// What laying nested tables out may cost in one document. Qt lays a nested table's
+// content out about twice for every table around it, so each paragraph of a table at
+// depth d (1 the outermost) counts 2^(d-1); a nested table past the budget is flat.
+constexpr qint64 kMaxNestedLayoutWork = 32768;
+
+// Writes a recorded table at the end of the cursor's paragraph as a QTextTable made in
+// one call; a table too large, nested too deep or past the nested layout budget is
+// written flat, one paragraph per row with its cells' texts separated by tabs. The
+// cursor ends in the paragraph after the table. nestedWork counts the budget spent.
+void writeTable(QTextCursor &cursor, const RecordedTable &table, const ColorTable &colors,
+                qint64 &nestedWork);
+
+// Writes rows flat, each a paragraph of its cells' texts separated by tabs, from a
+// paragraph of their own on; the cursor ends in the paragraph after them.
+void writeRowsFlat(QTextCursor &cursor, const std::vector<RecordedRow> &rows);
 
 } // namespace pluvarin::rtf
