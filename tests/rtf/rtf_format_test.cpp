@@ -328,5 +328,52 @@ TEST(RtfFormats, PngAndJpegPicturesBecomeImages) {
     }
 }
 
+TEST(RtfFormats, CharacterLooksAsNearAsQtDrawsThem) {
+    const struct {
+        QByteArray rtf;
+        QTextCharFormat::UnderlineStyle underline = QTextCharFormat::NoUnderline;
+        QFont::Capitalization capitalization = QFont::MixedCase;
+        double spacing = 0; // pixels
+    } cases[] = {
+        {"{\\rtf1 {\\ul x}}", QTextCharFormat::SingleUnderline},
+        {"{\\rtf1 {\\uldb x}}", QTextCharFormat::SingleUnderline},
+        {"{\\rtf1 {\\ulw x}}", QTextCharFormat::SingleUnderline},
+        {"{\\rtf1 {\\uld x}}", QTextCharFormat::DotLine},
+        {"{\\rtf1 {\\uldash x}}", QTextCharFormat::DashUnderline},
+        {"{\\rtf1 {\\ulthdashd x}}", QTextCharFormat::DashDotLine},
+        {"{\\rtf1 {\\uldashdd x}}", QTextCharFormat::DashDotDotLine},
+        {"{\\rtf1 {\\ulwave x}}", QTextCharFormat::WaveUnderline},
+        {"{\\rtf1 {\\ulwave\\ul0 x}}"},
+        {"{\\rtf1 {\\uld\\ulnone x}}"},
+        {"{\\rtf1 {\\scaps x}}", QTextCharFormat::NoUnderline, QFont::SmallCaps},
+        {"{\\rtf1 {\\caps x}}", QTextCharFormat::NoUnderline, QFont::AllUppercase},
+        {"{\\rtf1 {\\caps\\scaps\\caps0 x}}", QTextCharFormat::NoUnderline, QFont::SmallCaps},
+        {"{\\rtf1 {\\expndtw30 x}}", QTextCharFormat::NoUnderline, QFont::MixedCase, 2},
+        {"{\\rtf1 {\\expndtw-15 x}}", QTextCharFormat::NoUnderline, QFont::MixedCase, -1},
+        {"{\\rtf1 {\\expndtw99999999 x}}", QTextCharFormat::NoUnderline, QFont::MixedCase, 96},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.rtf.toStdString());
+        QTextDocument document;
+        readRtf(document, testCase.rtf);
+        ASSERT_EQ(rawText(document), QStringLiteral("x"));
+        const QTextCharFormat format = formatAt(document, 0);
+        EXPECT_EQ(format.underlineStyle(), testCase.underline);
+        EXPECT_EQ(format.fontCapitalization(), testCase.capitalization);
+        EXPECT_DOUBLE_EQ(format.fontLetterSpacing(), testCase.spacing);
+        if (testCase.spacing != 0) {
+            EXPECT_EQ(format.fontLetterSpacingType(), QFont::AbsoluteSpacing);
+        }
+    }
+}
+
+TEST(RtfFormats, HighlightColoursTheBackground) {
+    QTextDocument document;
+    readRtf(document, "{\\rtf1{\\colortbl;\\red255\\green255\\blue0;}{\\highlight1 a}"
+                      "{\\highlight1\\highlight0 b}}");
+    EXPECT_EQ(formatAt(document, 0).background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(formatAt(document, 1).background().style(), Qt::NoBrush);
+}
+
 } // namespace
 } // namespace pluvarin::testing

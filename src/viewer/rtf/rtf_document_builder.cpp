@@ -314,8 +314,16 @@ QTextCharFormat DocumentBuilder::charFormat(const CharProps &chars) const {
         format.setFontWeight(QFont::Bold);
     if (chars.italic)
         format.setFontItalic(true);
-    if (chars.underline)
-        format.setFontUnderline(true);
+    if (chars.underline != 0)
+        format.setUnderlineStyle(static_cast<QTextCharFormat::UnderlineStyle>(chars.underline));
+    if (chars.allCaps)
+        format.setFontCapitalization(QFont::AllUppercase);
+    else if (chars.smallCaps)
+        format.setFontCapitalization(QFont::SmallCaps);
+    if (chars.spacing != 0) {
+        format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        format.setFontLetterSpacing(chars.spacing / kTwipsPerPixel);
+    }
     if (chars.strike)
         format.setFontStrikeOut(true);
     if (chars.vertical == VerticalPosition::Super)

@@ -2,6 +2,7 @@
 
 #include "viewer/rtf/rtf_notes.h"
 
+#include <QTextCharFormat>
 #include <unordered_map>
 
 namespace pluvarin::rtf {
@@ -209,13 +210,27 @@ Map buildTable() {
     add("highlight", Keyword::Background);
     add("b", Keyword::Bold);
     add("i", Keyword::Italic);
-    for (const std::string_view word :
-         {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth",
-          "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw",
-          "ulwave"}) {
-        add(word, Keyword::Underline);
-    }
+    // Underline styles, each as near as Qt draws it: Qt has no double, thick or
+    // words-only lines, which become single ones.
+    const auto addUnderline = [&map](std::string_view word, QTextCharFormat::UnderlineStyle style) {
+        map.emplace(word, KeywordInfo{Keyword::Underline, 0, static_cast<std::uint8_t>(style)});
+    };
+    for (const std::string_view word : {"ul", "uldb", "ulth", "ulw"})
+        addUnderline(word, QTextCharFormat::SingleUnderline);
+    for (const std::string_view word : {"uld", "ulthd"})
+        addUnderline(word, QTextCharFormat::DotLine);
+    for (const std::string_view word : {"uldash", "ulldash", "ulthdash", "ulthldash"})
+        addUnderline(word, QTextCharFormat::DashUnderline);
+    for (const std::string_view word : {"uldashd", "ulthdashd"})
+        addUnderline(word, QTextCharFormat::DashDotLine);
+    for (const std::string_view word : {"uldashdd", "ulthdashdd"})
+        addUnderline(word, QTextCharFormat::DashDotDotLine);
+    for (const std::string_view word : {"ulwave", "ulhwave", "ululdbwave"})
+        addUnderline(word, QTextCharFormat::WaveUnderline);
     add("ulnone", Keyword::UnderlineNone);
+    add("scaps", Keyword::SmallCaps);
+    add("caps", Keyword::AllCaps);
+    add("expndtw", Keyword::LetterSpacing);
     add("strike", Keyword::Strike);
     add("striked", Keyword::Strike);
     add("super", Keyword::Super);

@@ -54,6 +54,9 @@ enum class Keyword : std::uint8_t {
     Italic,
     Underline,
     UnderlineNone,
+    SmallCaps,
+    AllCaps,
+    LetterSpacing,
     Strike,
     Super,
     Sub,
@@ -137,8 +140,8 @@ enum class Keyword : std::uint8_t {
 struct KeywordInfo {
     Keyword keyword = Keyword::Unknown;
     char16_t symbol = 0;    // the character a Symbol keyword stands for
-    std::uint8_t style = 0; // the numbering a note numbering word sets, the side a border or
-                            // padding word sets
+    std::uint8_t style = 0; // the numbering a note numbering word sets, the underline style, the
+                            // side a border or padding word sets
 };
 
 // Looks up a control word (its letters only).

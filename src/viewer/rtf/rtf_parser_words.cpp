@@ -272,6 +272,9 @@ void Parser::handleWord(const ControlWord &word) {
             }
         }
         return;
+    case Keyword::Underline:
+        m_state.chars.underline = isOn(parameter) ? info.style : 0;
+        return;
     default:
         handleFormatting(info.keyword, parameter);
         return;
@@ -315,11 +318,18 @@ void Parser::handleFormatting(Keyword keyword, std::optional<int> parameter) {
     case Keyword::Italic:
         chars.italic = isOn(parameter);
         break;
-    case Keyword::Underline:
-        chars.underline = isOn(parameter);
-        break;
     case Keyword::UnderlineNone:
-        chars.underline = false;
+        chars.underline = 0;
+        break;
+    case Keyword::SmallCaps:
+        chars.smallCaps = isOn(parameter);
+        break;
+    case Keyword::AllCaps:
+        chars.allCaps = isOn(parameter);
+        break;
+    case Keyword::LetterSpacing:
+        // Spacing beyond an inch either way only scatters the letters.
+        chars.spacing = std::clamp(parameter.value_or(0), -1440, 1440);
         break;
     case Keyword::Strike:
         chars.strike = isOn(parameter);

@@ -38,7 +38,11 @@ struct CharProps {
     int background = -1;
     bool bold = false;
     bool italic = false;
-    bool underline = false;
+    // Qt's underline style (QTextCharFormat::UnderlineStyle), 0 for none.
+    std::uint8_t underline = 0;
+    bool smallCaps = false;
+    bool allCaps = false;
+    int spacing = 0; // \expndtw: twips added between letters
     bool strike = false;
     bool hidden = false;
     VerticalPosition vertical = VerticalPosition::Normal;
