@@ -211,6 +211,7 @@ void Parser::openGroup() {
         static_cast<qsizetype>(m_stack.size()) == m_styleSheetDepth + 1) {
         m_styleNumber = -1;
         m_state.para = ParaProps{};
+        m_state.paraSetsOwn = m_state.paraFromStyle = 0;
     }
 }
 

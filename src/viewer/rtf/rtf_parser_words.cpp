@@ -29,27 +29,53 @@ bool isOn(std::optional<int> parameter) {
     return parameter.value_or(1) != 0;
 }
 
+constexpr std::uint8_t kIndents = 1;
+constexpr std::uint8_t kSpacing = 2;
+
 // A paragraph takes its style's properties under the ones it sets itself, before or
-// after naming the style. What still has its value from \pard counts as not set.
-void applyStyle(ParaProps &para, const ParaProps &style) {
+// after naming the style. What still has its value from \pard counts as not set, but for
+// indents and spacing, which count as set as a whole.
+void applyStyle(GroupState &state, const ParaProps &style) {
     static const ParaProps unset;
+    ParaProps &para = state.para;
     const auto inherit = [](auto &own, const auto &styles, const auto &none) {
         if (own == none)
             own = styles;
     };
     inherit(para.alignment, style.alignment, unset.alignment);
-    inherit(para.leftIndent, style.leftIndent, unset.leftIndent);
-    inherit(para.rightIndent, style.rightIndent, unset.rightIndent);
-    inherit(para.firstIndent, style.firstIndent, unset.firstIndent);
-    inherit(para.spaceBefore, style.spaceBefore, unset.spaceBefore);
-    inherit(para.spaceAfter, style.spaceAfter, unset.spaceAfter);
-    inherit(para.autoBefore, style.autoBefore, unset.autoBefore);
-    inherit(para.autoAfter, style.autoAfter, unset.autoAfter);
+    if ((state.paraSetsOwn & kIndents) == 0) {
+        para.leftIndent = style.leftIndent;
+        para.rightIndent = style.rightIndent;
+        para.firstIndent = style.firstIndent;
+        state.paraFromStyle |= kIndents;
+    }
+    if ((state.paraSetsOwn & kSpacing) == 0) {
+        para.spaceBefore = style.spaceBefore;
+        para.spaceAfter = style.spaceAfter;
+        para.autoBefore = style.autoBefore;
+        para.autoAfter = style.autoAfter;
+        state.paraFromStyle |= kSpacing;
+    }
     if (para.lineSpacing == unset.lineSpacing) {
         para.lineSpacing = style.lineSpacing;
         para.lineMultiple = style.lineMultiple;
     }
     inherit(para.tabs, style.tabs, unset.tabs);
+}
+
+// The paragraph sets one of its indents or spacings itself.
+void setOwn(GroupState &state, std::uint8_t setting) {
+    if ((state.paraFromStyle & setting) != 0) {
+        ParaProps &para = state.para;
+        if (setting == kIndents) {
+            para.leftIndent = para.rightIndent = para.firstIndent = 0;
+        } else {
+            para.spaceBefore = para.spaceAfter = 0;
+            para.autoBefore = para.autoAfter = false;
+        }
+        state.paraFromStyle &= static_cast<std::uint8_t>(~setting);
+    }
+    state.paraSetsOwn |= setting;
 }
 
 } // namespace
@@ -198,7 +224,7 @@ void Parser::handleWord(const ControlWord &word) {
         } else if (info.keyword == Keyword::Style) {
             const auto style = m_styles.find(parameter.value_or(0));
             if (style != m_styles.end())
-                applyStyle(m_state.para, style->second);
+                applyStyle(m_state, style->second);
         }
         return;
     case Keyword::DefaultTab:
@@ -356,6 +382,7 @@ void Parser::handleFormatting(Keyword keyword, std::optional<int> parameter) {
         break;
     case Keyword::Pard:
         para = ParaProps{};
+        m_state.paraSetsOwn = m_state.paraFromStyle = 0;
         m_state.nextTab = TabKind::Left;
         break;
     case Keyword::AlignLeft:
@@ -371,12 +398,15 @@ void Parser::handleFormatting(Keyword keyword, std::optional<int> parameter) {
         para.alignment = Alignment::Justify;
         break;
     case Keyword::LeftIndent:
+        setOwn(m_state, kIndents);
         para.leftIndent = parameter.value_or(0);
         break;
     case Keyword::RightIndent:
+        setOwn(m_state, kIndents);
         para.rightIndent = parameter.value_or(0);
         break;
     case Keyword::FirstIndent:
+        setOwn(m_state, kIndents);
         para.firstIndent = parameter.value_or(0);
         break;
     case Keyword::InTable:
@@ -393,15 +423,19 @@ void Parser::handleParagraph(Keyword keyword, std::optional<int> parameter) {
     const int value = parameter.value_or(0);
     switch (keyword) {
     case Keyword::SpaceBefore:
+        setOwn(m_state, kSpacing);
         para.spaceBefore = value;
         break;
     case Keyword::SpaceAfter:
+        setOwn(m_state, kSpacing);
         para.spaceAfter = value;
         break;
     case Keyword::AutoSpaceBefore:
+        setOwn(m_state, kSpacing);
         para.autoBefore = isOn(parameter);
         break;
     case Keyword::AutoSpaceAfter:
+        setOwn(m_state, kSpacing);
         para.autoAfter = isOn(parameter);
         break;
     case Keyword::LineSpacing:

@@ -78,7 +78,12 @@ struct GroupState {
     int unicodeSkip = 1;             // \uc
     TabKind nextTab = TabKind::Left; // the kind of the tab stop that the next \tx sets
     bool nestedTableProps = false;   // row definitions here are of a nested table
-    bool listText = false;           // in a list number or bullet (\listtext, \pntext)
+    // Indents and spacing are each one setting to the word processor: a paragraph that
+    // sets one of them (bits: 1 indents, 2 spacing) takes none of that setting from its
+    // style, and one that took them from its style drops them when it sets one itself.
+    std::uint8_t paraSetsOwn = 0;
+    std::uint8_t paraFromStyle = 0;
+    bool listText = false; // in a list number or bullet (\listtext, \pntext)
 };
 
 } // namespace pluvarin::rtf
