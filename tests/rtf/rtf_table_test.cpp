@@ -209,6 +209,15 @@ TEST(RtfTables, TextAroundATableStaysOutsideIt) {
     }
 }
 
+TEST(RtfTables, SpaceAroundATableComesFromTheParagraphsAroundIt) {
+    QTextDocument document;
+    readRtf(document, "{\\rtf1\\sa240 antes\\par" + kTwoByTwo + "\\pard\\sb360 despues\\par}");
+    const std::vector<QTextTable *> tables = tablesOf(document);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_DOUBLE_EQ(points(tables.front()->format().topMargin()), 12);
+    EXPECT_DOUBLE_EQ(points(tables.front()->format().bottomMargin()), 18);
+}
+
 TEST(RtfTables, RowsCarryBordersShadingPaddingAlignmentAndHeaders) {
     QTextDocument document;
     readRtf(document, "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"

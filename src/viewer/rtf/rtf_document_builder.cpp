@@ -11,6 +11,7 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QTextOption>
+#include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 
@@ -130,7 +131,8 @@ void DocumentBuilder::closeTable() {
         return;
     }
     applyBlockFormat(m_blockPara);
-    writeTable(m_cursor, *table, m_colors, m_nestedWork);
+    if (QTextTable *written = writeTable(m_cursor, *table, m_colors, m_nestedWork))
+        m_bodyTables.push_back(written);
     m_cursor.movePosition(QTextCursor::End);
     // The paragraph after the table has no format of ours yet.
     m_blockPara.tableDepth = -1;
@@ -276,6 +278,19 @@ void DocumentBuilder::insertImage(const QImage &image, const QSizeF &size) {
     m_cursor.insertImage(format);
 }
 
+// Qt leaves out the space after the paragraph before a table and before the one after it:
+// the table's own margins give that space instead.
+void DocumentBuilder::spaceAroundTables() {
+    for (QTextTable *table : m_bodyTables) {
+        const QTextBlock before = m_document.findBlock(table->firstPosition() - 1);
+        const QTextBlock after = m_document.findBlock(table->lastPosition() + 1);
+        QTextTableFormat format = table->format();
+        format.setTopMargin(before.isValid() ? before.blockFormat().bottomMargin() : 0);
+        format.setBottomMargin(after.isValid() ? after.blockFormat().topMargin() : 0);
+        table->setFormat(format);
+    }
+}
+
 void DocumentBuilder::finish(const ParaProps &para) {
     setDepth(0);
     flush();
@@ -290,6 +305,7 @@ void DocumentBuilder::finish(const ParaProps &para) {
         if (before.currentTable() == nullptr && m_cursor.currentTable() == nullptr)
             m_cursor.deletePreviousChar();
     }
+    spaceAroundTables();
 }
 
 void DocumentBuilder::tablesChanged(int defaultFont) {

@@ -13,6 +13,7 @@
 class QImage;
 class QSizeF;
 class QTextDocument;
+class QTextTable;
 
 namespace pluvarin::rtf {
 
@@ -66,6 +67,7 @@ private:
     void closeTable();
     void moveParagraphIntoCell();
     void writeFlatRows(RecordedTable &table);
+    void spaceAroundTables();
     void flush();
     void applyBlockFormat(const ParaProps &para);
     QTextCharFormat charFormat(const CharProps &chars) const;
@@ -86,6 +88,7 @@ private:
     int m_imageCount = 0;
     std::vector<std::shared_ptr<RecordedTable>> m_tables; // the tables being read, outermost first
     qint64 m_nestedWork = 0;                              // of the nested layout budget
+    std::vector<QTextTable *> m_bodyTables; // tables written in the body, not in cells
 };
 
 } // namespace pluvarin::rtf

@@ -33,21 +33,21 @@ public:
         : m_colors(colors)
         , m_nestedWork(nestedWork) {}
 
-    void write(QTextCursor &cursor, const RecordedTable &table, int depth) {
+    QTextTable *write(QTextCursor &cursor, const RecordedTable &table, int depth) {
         if (table.rows.empty())
-            return;
+            return nullptr;
         if (depth > kMaxTableDepth || table.rows.size() > std::size_t{kMaxTableRows} ||
             !withinNestedBudget(table, depth)) {
             writeFlat(cursor, table.rows, true);
-            return;
+            return nullptr;
         }
         const TableGrid grid = gridOf(table.rows);
         if (grid.columnWidths.size() > std::size_t{kMaxTableColumns}) {
             writeFlat(cursor, table.rows, true);
-            return;
+            return nullptr;
         }
         placeAfterParagraph(cursor);
-        writeGrid(cursor, table, grid, depth);
+        return writeGrid(cursor, table, grid, depth);
     }
 
     // The table's rows, each a paragraph (or a line, inside a flat table) of its cells'
@@ -78,8 +78,8 @@ public:
     }
 
 private:
-    void writeGrid(QTextCursor &cursor, const RecordedTable &table, const TableGrid &grid,
-                   int depth) {
+    QTextTable *writeGrid(QTextCursor &cursor, const RecordedTable &table, const TableGrid &grid,
+                          int depth) {
         const int rows = static_cast<int>(table.rows.size());
         const int columns = static_cast<int>(grid.columnWidths.size());
         QTextTable *qtable = cursor.insertTable(rows, columns, tableFormat(table, grid));
@@ -118,6 +118,7 @@ private:
             }
         }
         cursor.setPosition(qtable->lastPosition() + 1);
+        return qtable;
     }
 
     // Qt puts a table after the paragraph it is inserted at the end of, and the rest of
@@ -361,9 +362,9 @@ private:
 
 } // namespace
 
-void writeTable(QTextCursor &cursor, const RecordedTable &table, const ColorTable &colors,
-                qint64 &nestedWork) {
-    TableWriter(colors, nestedWork).write(cursor, table, table.depth);
+QTextTable *writeTable(QTextCursor &cursor, const RecordedTable &table, const ColorTable &colors,
+                       qint64 &nestedWork) {
+    return TableWriter(colors, nestedWork).write(cursor, table, table.depth);
 }
 
 void writeRowsFlat(QTextCursor &cursor, const std::vector<RecordedRow> &rows) {

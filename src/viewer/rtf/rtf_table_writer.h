@@ -6,6 +6,7 @@
 #include <vector>
 
 class QTextCursor;
+class QTextTable;
 
 namespace pluvarin::rtf {
 
@@ -20,8 +21,9 @@ constexpr qint64 kMaxNestedLayoutWork = 32768;
 // one call; a table too large, nested too deep or past the nested layout budget is
 // written flat, one paragraph per row with its cells' texts separated by tabs. The
 // cursor ends in the paragraph after the table. nestedWork counts the budget spent.
-void writeTable(QTextCursor &cursor, const RecordedTable &table, const ColorTable &colors,
-                qint64 &nestedWork);
+// Gives the table made, or nullptr when the table was written flat.
+QTextTable *writeTable(QTextCursor &cursor, const RecordedTable &table, const ColorTable &colors,
+                       qint64 &nestedWork);
 
 // Writes rows flat, each a paragraph of its cells' texts separated by tabs, from a
 // paragraph of their own on; the cursor ends in the paragraph after them.
