@@ -209,6 +209,16 @@ TEST(RtfTables, TextAroundATableStaysOutsideIt) {
     }
 }
 
+TEST(RtfTables, AParagraphNotEndedBeforeATableStaysOutsideIt) {
+    QTextDocument document;
+    readRtf(document, "{\\rtf1 antes\\trowd\\cellx1000\\pard\\intbl\\cell b\\cell\\row}");
+    const std::vector<QTextTable *> tables = tablesOf(document);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(cellText(tables.front()->cellAt(0, 0)), QString());
+    EXPECT_EQ(cellText(tables.front()->cellAt(0, 1)), QStringLiteral("b"));
+    EXPECT_EQ(document.begin().text(), QStringLiteral("antes"));
+}
+
 TEST(RtfTables, SpaceAroundATableComesFromTheParagraphsAroundIt) {
     QTextDocument document;
     readRtf(document, "{\\rtf1\\sa240 antes\\par" + kTwoByTwo + "\\pard\\sb360 despues\\par}");

@@ -138,8 +138,8 @@ void DocumentBuilder::closeTable() {
     m_blockPara.tableDepth = -1;
 }
 
-void DocumentBuilder::endCell(int depth, const ParaProps &para) {
-    const bool outside = m_tables.empty();
+void DocumentBuilder::endCell(int depth, const ParaProps &para, bool implied) {
+    const bool outside = implied && m_tables.empty();
     setDepth(depth);
     flush();
     if (m_tables.empty())

@@ -38,8 +38,9 @@ public:
         if (depth != static_cast<int>(m_tables.size()))
             changeDepth(depth);
     }
-    // \cell, \nestcell: ends the cell being read in the table at that depth.
-    void endCell(int depth, const ParaProps &para);
+    // \cell, \nestcell: ends the cell being read in the table at that depth. implied:
+    // the cell's paragraph was not marked as in a table, so all of it is the cell's.
+    void endCell(int depth, const ParaProps &para, bool implied);
     // \row, \nestrow: ends the row being read in the table at that depth.
     void endRow(int depth, std::shared_ptr<const RowDefinition> definition);
     // \deftab: the distance between default tab stops, in twips.

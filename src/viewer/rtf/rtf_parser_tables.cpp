@@ -24,9 +24,10 @@ void Parser::endCell(Keyword keyword) {
     if (m_state.destination != Destination::Text)
         return;
     beginMark();
-    if (m_state.para.tableDepth == 0)
+    const bool implied = m_state.para.tableDepth == 0;
+    if (implied)
         m_impliedTable = true;
-    m_out.endCell(keyword == Keyword::Cell ? 1 : nestedLevel(), outputPara());
+    m_out.endCell(keyword == Keyword::Cell ? 1 : nestedLevel(), outputPara(), implied);
 }
 
 void Parser::endRow(Keyword keyword) {
