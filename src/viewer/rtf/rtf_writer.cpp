@@ -171,12 +171,17 @@ private:
     // but the last ends with \par, the last is ended by the caller.
     void writeFrame(QTextFrame::iterator it, const QTextFrame::iterator &end, int depth) {
         // A table always stands between two paragraphs of Qt's: the one before it is
-        // ended by the table itself, the one after it starts at the table's end.
+        // ended by the table itself, the one after it starts at the table's end. An empty
+        // one is ended by its mark, or it would not be read back at all.
         bool first = true;
+        bool emptyBefore = false;
         for (; !(it == end); ++it) {
             if (auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
+                if (emptyBefore)
+                    m_out += "\\par\n";
                 writeTable(*table, depth + 1);
                 first = true;
+                emptyBefore = false;
                 continue;
             }
             if (!it.currentBlock().isValid())
@@ -184,6 +189,7 @@ private:
             if (!first)
                 m_out += "\\par\n";
             first = false;
+            emptyBefore = it.currentBlock().length() <= 1;
             writeBlock(it.currentBlock(), depth);
         }
     }
