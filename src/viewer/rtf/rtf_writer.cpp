@@ -225,7 +225,8 @@ private:
                     edges += "\\clvmrg";
                 else if (cell.rowSpan() > 1 && cell.column() == column)
                     edges += "\\clvmgf";
-                if (cell.column() != column && cell.row() == row)
+                // Under a cell wider than a column, every row of it merges its columns.
+                if (cell.column() != column)
                     edges += "\\clmrg";
                 const double width = column < widths.size() ? widths[column].rawValue() : 96;
                 right += static_cast<int>(std::lround(width * kTwipsPerPixel));
