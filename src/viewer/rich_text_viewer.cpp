@@ -431,6 +431,8 @@ bool RichTextViewer::LoadRtfFile(const QString &path, int format) {
 void RichTextViewer::PrintSelection(Printer &printer) {
     QTextDocument printed;
     printed.setDefaultFont(d->document->defaultFont());
+    // The note's default tab stops print as they show.
+    printed.setDefaultTextOption(d->document->defaultTextOption());
     const QTextCursor selection = d->selection();
     QTextCursor(&printed).insertFragment(
         selection.hasSelection() ? selection.selection() : QTextDocumentFragment(d->document));
