@@ -367,7 +367,7 @@ const std::vector<HostileCase> &hostileCases() {
          {"a", "b", "c", "d", "e", "fin"},
          {},
          // As many rows as a table may have: Qt's table layout is what costs.
-         {2000, 32},
+         {3000, 32},
          true},
         {"more than 64 MiB",
          [] { return "{\\rtf1 inicio" + repeated("{\\*\\x}", (64 << 20) / 6 + 10) + "cola}"; },
