@@ -24,6 +24,12 @@ const QString &cachedNoteText(qsizetype bytes);
 QByteArray formattedNoteRtf(qsizetype textBytes);
 QString formattedNoteHtml(qsizetype textBytes);
 
+// A note that is mostly tables (headings, each followed by a bordered table of four
+// columns whose cells hold the generated note's words), as RTF and as the same content
+// in HTML tables.
+QByteArray tablesNoteRtf(qsizetype textBytes);
+QString tablesNoteHtml(qsizetype textBytes);
+
 // Writes the bytes to a new file at that path, replacing one that is there.
 void writeFile(const QString &path, const QByteArray &bytes);
 

@@ -94,7 +94,112 @@ QString htmlOf(const std::vector<Paragraph> &note) {
     return html + u"</body></html>"_qs;
 }
 
+// A note that is mostly tables: a heading, then a bordered table of four columns, the
+// cells filled with the note's words, again and again.
+struct TablesNote {
+    QStringList headings;
+    std::vector<std::vector<QStringList>> tables; // rows of four cells
+};
+
+constexpr int kTableRows = 30;
+constexpr int kTableColumns = 4;
+constexpr int kWordsPerCell = 5;
+
+TablesNote tablesNote(qsizetype textBytes) {
+    TablesNote note;
+    QStringList words;
+    for (const QString &line : cachedNoteText(textBytes).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.contains(QStringLiteral(".- ")))
+            note.headings.append(line);
+        else
+            words += line.split(u' ', Qt::SkipEmptyParts);
+    }
+    qsizetype next = 0;
+    const auto cellText = [&words, &next] {
+        QStringList cell = words.mid(next, kWordsPerCell);
+        next += kWordsPerCell;
+        return cell.join(u' ');
+    };
+    while (next < words.size()) {
+        std::vector<QStringList> rows;
+        for (int row = 0; row < kTableRows && next < words.size(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < kTableColumns; ++column)
+                cells.append(cellText());
+            rows.push_back(cells);
+        }
+        note.tables.push_back(std::move(rows));
+    }
+    return note;
+}
+
+QByteArray escapedRtf(const QString &text) {
+    static QStringEncoder cp1252("windows-1252");
+    QByteArray out;
+    for (const char byte : QByteArray(cp1252.encode(text))) {
+        const auto unit = static_cast<unsigned char>(byte);
+        if (unit >= 0x80)
+            out += "\\'" + QByteArray::number(unit, 16);
+        else if (byte == '\\' || byte == '{' || byte == '}')
+            out += '\\' + QByteArray(1, byte);
+        else
+            out += byte;
+    }
+    return out;
+}
+
+QByteArray rtfOf(const TablesNote &note) {
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\n";
+    QByteArray row = "\\trowd\\trgaph70";
+    for (int column = 1; column <= kTableColumns; ++column) {
+        row += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+               "\\clbrdrr\\brdrs\\brdrw10\\cellx" +
+               QByteArray::number(column * 2268);
+    }
+    for (std::size_t i = 0; i < note.tables.size(); ++i) {
+        const QString heading =
+            note.headings.value(qsizetype(i) % std::max<qsizetype>(1, note.headings.size()));
+        rtf += "\\pard\\plain\\sb240\\sa120\\f0\\fs28\\b " + escapedRtf(heading) + "\\par\n";
+        for (const QStringList &cells : note.tables[i]) {
+            rtf += row + '\n';
+            for (const QString &cell : cells)
+                rtf += "\\pard\\plain\\intbl\\f0\\fs24 " + escapedRtf(cell) + "\\cell ";
+            rtf += "\\row\n";
+        }
+    }
+    return rtf + "\\pard\\par}";
+}
+
+QString htmlOf(const TablesNote &note) {
+    QString html = QStringLiteral("<html><body style=\"font-family:Arial; font-size:12pt\">\n");
+    for (std::size_t i = 0; i < note.tables.size(); ++i) {
+        const QString heading =
+            note.headings.value(qsizetype(i) % std::max<qsizetype>(1, note.headings.size()));
+        html += QStringLiteral("<p style=\"margin-top:12pt; margin-bottom:6pt; font-size:14pt; "
+                               "font-weight:700\">") +
+                heading.toHtmlEscaped() + u"</p>\n"_qs;
+        html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"5\" "
+                u"style=\"border-collapse:collapse\">\n"_qs;
+        for (const QStringList &cells : note.tables[i]) {
+            html += u"<tr>"_qs;
+            for (const QString &cell : cells)
+                html += u"<td width=\"151\">"_qs + cell.toHtmlEscaped() + u"</td>"_qs;
+            html += u"</tr>\n"_qs;
+        }
+        html += u"</table>\n"_qs;
+    }
+    return html + u"</body></html>"_qs;
+}
+
 } // namespace
+
+QByteArray tablesNoteRtf(qsizetype textBytes) {
+    return rtfOf(tablesNote(textBytes));
+}
+
+QString tablesNoteHtml(qsizetype textBytes) {
+    return htmlOf(tablesNote(textBytes));
+}
 
 QByteArray formattedNoteRtf(qsizetype textBytes) {
     return rtfOf(formattedNote(textBytes));

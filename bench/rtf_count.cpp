@@ -1,11 +1,14 @@
-// pluvarin_rtf_count FILE [--text] [--rtf]: reads an RTF file into a document with our
-// reader and prints its character count; --text prints the plain text instead, --rtf
-// what the writer makes of it. Used to time the reader as a whole process.
+// pluvarin_rtf_count FILE [--text] [--rtf] [--layout]: reads an RTF file into a document
+// with our reader and prints its character count; --text prints the plain text instead,
+// --rtf what the writer makes of it, --layout its paragraph and table layout as JSON.
+// Used to time the reader as a whole process and to compare its layout.
+#include "rtf_layout.h"
 #include "viewer/rtf/rtf_reader.h"
 #include "viewer/rtf/rtf_writer.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QTextDocument>
 #include <cstdio>
 
@@ -15,7 +18,7 @@ int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: pluvarin_rtf_count FILE [--text|--rtf]\n");
+        std::fprintf(stderr, "usage: pluvarin_rtf_count FILE [--text|--rtf|--layout]\n");
         return 2;
     }
     QFile file(args.at(1));
@@ -29,6 +32,9 @@ int main(int argc, char **argv) {
     if (args.contains(QStringLiteral("--text"))) {
         std::fputs(document.toPlainText().toUtf8().constData(), stdout);
         std::fputs("\n", stdout);
+    } else if (args.contains(QStringLiteral("--layout"))) {
+        const QJsonDocument json(pluvarin::bench::layoutOf(document));
+        std::fputs(json.toJson(QJsonDocument::Indented).constData(), stdout);
     } else if (args.contains(QStringLiteral("--rtf"))) {
         std::fputs(pluvarin::rtf::write(document).constData(), stdout);
     } else {

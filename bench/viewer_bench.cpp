@@ -64,9 +64,8 @@ void baselineSetPlainText(benchmark::State &state, qsizetype bytes) {
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-void loadRtf(benchmark::State &state, qsizetype textBytes) {
+void loadRtf(benchmark::State &state, const QByteArray &rtf) {
     const QString path = bench::scratchFolder().filePath(QStringLiteral("nota_grande.rtf"));
-    const QByteArray rtf = bench::formattedNoteRtf(textBytes);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
         state.SkipWithError("cannot write the RTF file");
@@ -83,8 +82,7 @@ void loadRtf(benchmark::State &state, qsizetype textBytes) {
     state.counters["rtf_MB"] = double(rtf.size()) / kMegabyte;
 }
 
-void baselineSetHtml(benchmark::State &state, qsizetype textBytes) {
-    const QString html = bench::formattedNoteHtml(textBytes);
+void baselineSetHtml(benchmark::State &state, const QString &html) {
     QTextEdit edit;
     edit.resize(kViewerSize);
     edit.show();
@@ -157,8 +155,19 @@ const bool registered = [] {
     gui(benchmark::RegisterBenchmark("LoadPlainText/1MB", loadPlainText, kMegabyte));
     gui(benchmark::RegisterBenchmark("Baseline/SetPlainText/1MB", baselineSetPlainText, kMegabyte));
     // About 2.6 MB of note text makes an RTF file of about 5 MB (accents are escaped).
-    gui(benchmark::RegisterBenchmark("LoadRtf/5MB", loadRtf, 26 * kMegabyte / 10));
-    gui(benchmark::RegisterBenchmark("Baseline/SetHtml/5MB", baselineSetHtml, 26 * kMegabyte / 10));
+    gui(benchmark::RegisterBenchmark("LoadRtf/5MB", [](benchmark::State &state) {
+        loadRtf(state, bench::formattedNoteRtf(26 * kMegabyte / 10));
+    }));
+    gui(benchmark::RegisterBenchmark("Baseline/SetHtml/5MB", [](benchmark::State &state) {
+        baselineSetHtml(state, bench::formattedNoteHtml(26 * kMegabyte / 10));
+    }));
+    // About 1 MB of words in tables of four columns make an RTF file of about 5 MB.
+    gui(benchmark::RegisterBenchmark("LoadRtf/Tables5MB", [](benchmark::State &state) {
+        loadRtf(state, bench::tablesNoteRtf(kMegabyte));
+    }));
+    gui(benchmark::RegisterBenchmark("Baseline/SetHtml/Tables5MB", [](benchmark::State &state) {
+        baselineSetHtml(state, bench::tablesNoteHtml(kMegabyte));
+    }));
     benchmark::RegisterBenchmark("FindText/10MB", findText, 10 * kMegabyte)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Baseline/IndexOf/10MB", baselineIndexOf, 10 * kMegabyte)

@@ -564,6 +564,8 @@ Printer::Outcome RichTextViewer::PrintSelection(Printer &printer, bool offerSele
     const auto printable = [this](const QTextDocumentFragment &fragment) {
         auto printed = std::make_unique<QTextDocument>();
         printed->setDefaultFont(d->document->defaultFont());
+        // The note's default tab stops print as they show.
+        printed->setDefaultTextOption(d->document->defaultTextOption());
         QTextCursor(printed.get()).insertFragment(fragment);
         copyPictures(*d->document, *printed);
         return printed;

@@ -110,14 +110,6 @@ const std::vector<FormatCase> &formatCases() {
          QStringLiteral("a\u00A0b\u00ADc\u2011d—–‘’“”•{}\\")},
         {"tabs and line breaks", "{\\rtf1 a\\tab b\tc\\line d\\par e\\\ng}",
          QStringLiteral("a\tb\tc\u2028d\u2029e\u2029g")},
-        {"table flattened to one paragraph per row",
-         "{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl uno\\cell\\cell tres\\cell\\row"
-         "\\trowd\\intbl a\\par b\\cell c\\cell\\row\\pard fuera\\par}",
-         QStringLiteral("uno\t\ttres\u2029a\u2028b\tc\u2029fuera")},
-        {"nested table cells",
-         "{\\rtf1\\intbl a\\nestcell{\\nonesttables\\par}"
-         "b\\nestcell{\\*\\nesttableprops\\nestrow}c\\cell\\row}",
-         QStringLiteral("a\tb\u2029c")},
         {"field result shown, instruction not",
          "{\\rtf1 Ver {\\field{\\*\\fldinst HYPERLINK \"http://x.es\"}{\\fldrslt {\\ul enlace}}} y "
          "{\\field{\\fldinst PAGE}{\\fldrslt 3}}.}",
@@ -186,7 +178,7 @@ const std::vector<FormatCase> &formatCases() {
          {{.at = "dos", .bold = true}, {.at = "z", .vertical = QTextCharFormat::AlignNormal}}},
         {"footnote in a table cell",
          "{\\rtf1\\trowd\\intbl a\\chftn{\\footnote nota\\par mas}\\cell b\\cell\\row}",
-         QStringLiteral("a1\tb\u2029\u20291nota\u2029mas")},
+         QStringLiteral("\uFDD0a1\uFDD0b\uFDD1\u20291nota\u2029mas")},
         {"endnotes after the footnotes, counted apart",
          "{\\rtf1 a{\\super\\chftn}{\\footnote\\ftnalt\\pard fin}b\\chftn{\\footnote pie}"
          "c\\chftn{\\*\\footnote\\ftnalt otra}}",
@@ -334,6 +326,53 @@ TEST(RtfFormats, PngAndJpegPicturesBecomeImages) {
         EXPECT_EQ(image.width(), picture.width);
         EXPECT_EQ(image.height(), picture.height);
     }
+}
+
+TEST(RtfFormats, CharacterLooksAsNearAsQtDrawsThem) {
+    const struct {
+        QByteArray rtf;
+        QTextCharFormat::UnderlineStyle underline = QTextCharFormat::NoUnderline;
+        QFont::Capitalization capitalization = QFont::MixedCase;
+        double spacing = 0; // pixels
+    } cases[] = {
+        {"{\\rtf1 {\\ul x}}", QTextCharFormat::SingleUnderline},
+        {"{\\rtf1 {\\uldb x}}", QTextCharFormat::SingleUnderline},
+        {"{\\rtf1 {\\ulw x}}", QTextCharFormat::SingleUnderline},
+        {"{\\rtf1 {\\uld x}}", QTextCharFormat::DotLine},
+        {"{\\rtf1 {\\uldash x}}", QTextCharFormat::DashUnderline},
+        {"{\\rtf1 {\\ulthdashd x}}", QTextCharFormat::DashDotLine},
+        {"{\\rtf1 {\\uldashdd x}}", QTextCharFormat::DashDotDotLine},
+        {"{\\rtf1 {\\ulwave x}}", QTextCharFormat::WaveUnderline},
+        {"{\\rtf1 {\\ulwave\\ul0 x}}"},
+        {"{\\rtf1 {\\uld\\ulnone x}}"},
+        {"{\\rtf1 {\\scaps x}}", QTextCharFormat::NoUnderline, QFont::SmallCaps},
+        {"{\\rtf1 {\\caps x}}", QTextCharFormat::NoUnderline, QFont::AllUppercase},
+        {"{\\rtf1 {\\caps\\scaps\\caps0 x}}", QTextCharFormat::NoUnderline, QFont::SmallCaps},
+        {"{\\rtf1 {\\expndtw30 x}}", QTextCharFormat::NoUnderline, QFont::MixedCase, 2},
+        {"{\\rtf1 {\\expndtw-15 x}}", QTextCharFormat::NoUnderline, QFont::MixedCase, -1},
+        {"{\\rtf1 {\\expndtw99999999 x}}", QTextCharFormat::NoUnderline, QFont::MixedCase, 96},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.rtf.toStdString());
+        QTextDocument document;
+        readRtf(document, testCase.rtf);
+        ASSERT_EQ(rawText(document), QStringLiteral("x"));
+        const QTextCharFormat format = formatAt(document, 0);
+        EXPECT_EQ(format.underlineStyle(), testCase.underline);
+        EXPECT_EQ(format.fontCapitalization(), testCase.capitalization);
+        EXPECT_DOUBLE_EQ(format.fontLetterSpacing(), testCase.spacing);
+        if (testCase.spacing != 0) {
+            EXPECT_EQ(format.fontLetterSpacingType(), QFont::AbsoluteSpacing);
+        }
+    }
+}
+
+TEST(RtfFormats, HighlightColoursTheBackground) {
+    QTextDocument document;
+    readRtf(document, "{\\rtf1{\\colortbl;\\red255\\green255\\blue0;}{\\highlight1 a}"
+                      "{\\highlight1\\highlight0 b}}");
+    EXPECT_EQ(formatAt(document, 0).background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(formatAt(document, 1).background().style(), Qt::NoBrush);
 }
 
 } // namespace

@@ -121,7 +121,51 @@ struct HostileCase {
     QStringList survivors; // text that must be in the document
     QStringList absent;    // text that must not be
     Budget budget = {};
+    bool layOut = false; // the budget includes laying the document out at the viewer's width
 };
+
+// The viewer's width on a common screen, in pixels.
+constexpr double kViewerWidth = 1300;
+
+QByteArray tableRows(int rows) {
+    return "{\\rtf1 " +
+           repeated("\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row", rows) +
+           "\\pard fin}";
+}
+
+QByteArray wideRow(int cells) {
+    QByteArray rtf = "{\\rtf1\\trowd";
+    for (int i = 1; i <= cells; ++i)
+        rtf += "\\cellx" + QByteArray::number(i * 10);
+    return rtf + "\\intbl " + repeated("x\\cell ", cells) + "\\row\\pard fin}";
+}
+
+// Tables nested the way word processors write them, each in the only cell of the one
+// around it.
+QByteArray nestedTables(int depth, int paragraphs = 0) {
+    QByteArray rtf = "{\\rtf1 ";
+    for (int level = 1; level < depth; ++level)
+        rtf += "\\pard\\intbl\\itap" + QByteArray::number(level) + " n\\par ";
+    const QByteArray inner = "\\pard\\intbl\\itap" + QByteArray::number(depth);
+    rtf += repeated(inner + " relleno\\par ", paragraphs) + inner + " hondo";
+    for (int level = depth; level >= 2; --level) {
+        rtf += "\\nestcell{\\*\\nesttableprops\\trowd\\cellx2000\\nestrow}{\\nonesttables\\par}"
+               "\\pard\\intbl\\itap" +
+               QByteArray::number(level - 1) + " ";
+    }
+    return rtf + "\\cell\\trowd\\cellx3000\\row\\pard fin}";
+}
+
+// Every row merges its cells, and the first column is merged down the whole table.
+QByteArray mergedRows(int rows) {
+    return "{\\rtf1 " +
+           repeated("\\trowd\\clvmgf\\cellx500\\clmgf\\cellx1000\\clmrg\\cellx1500\\cellx2000"
+                    "\\intbl a\\cell b\\cell\\cell c\\cell\\row"
+                    "\\trowd\\clvmrg\\cellx500\\clmgf\\cellx1000\\clmrg\\cellx1500\\cellx2000"
+                    "\\intbl\\cell d\\cell\\cell e\\cell\\row",
+                    rows / 2) +
+           "\\pard fin}";
+}
 
 const std::vector<HostileCase> &hostileCases() {
     static const std::vector<HostileCase> cases = {
@@ -264,6 +308,67 @@ const std::vector<HostileCase> &hostileCases() {
          },
          {QStringLiteral("\u03B1\u2022\u03B1")},
          {}},
+        {"100k table rows",
+         [] { return tableRows(100000); },
+         {"a\tb\u2029a\tb", "fin"},
+         {},
+         // A paragraph for every 48 bytes, laid out; a quadratic cost would be far over.
+         {600, 80},
+         true},
+        {"a row of 10k cells",
+         [] { return wideRow(10000); },
+         {"x\tx\tx\tx", "fin"},
+         {},
+         {400, 16},
+         true},
+        {"tables nested 1000 deep",
+         [] { return nestedTables(1000); },
+         {"hondo", "fin"},
+         {},
+         {400, 16},
+         true},
+        // Qt lays a nested table's content out again for every table around it.
+        {"tables nested 6 deep around 20k paragraphs",
+         [] { return nestedTables(6, 20000); },
+         {"relleno\u2028relleno", "hondo", "fin"},
+         {},
+         {400, 32},
+         true},
+        {"cell edges out of order, negative and huge",
+         [] {
+             return QByteArray("{\\rtf1\\trowd\\trleft-99999999999\\cellx5000\\cellx-3000"
+                               "\\cellx-2147483648\\cellx99999999999\\cellx2147483647"
+                               "\\intbl a\\cell b\\cell c\\cell d\\cell e\\cell\\row\\pard fin}");
+         },
+         {"a", "b", "c", "d", "e", "fin"},
+         {},
+         {},
+         true},
+        {"rows without a row definition",
+         [] {
+             return QByteArray("{\\rtf1 a\\row b\\row\\row\\intbl c\\cell\\row\\nestrow d\\cell}");
+         },
+         {"a", "b", "c", "d"},
+         {},
+         {},
+         true},
+        {"merges that span past the table",
+         [] {
+             return QByteArray("{\\rtf1\\trowd\\clvmrg\\clmrg\\cellx1000\\clvmgf\\clmgf\\cellx2000"
+                               "\\clmrg\\cellx3000\\clmrg\\cellx4000\\intbl a\\cell b\\cell\\row"
+                               "\\pard fin}");
+         },
+         {"a", "b", "fin"},
+         {},
+         {},
+         true},
+        {"5000 rows of merged cells",
+         [] { return mergedRows(5000); },
+         {"a", "b", "c", "d", "e", "fin"},
+         {},
+         // As many rows as a table may have: Qt's table layout is what costs.
+         {3000, 32},
+         true},
         {"more than 64 MiB",
          [] { return "{\\rtf1 inicio" + repeated("{\\*\\x}", (64 << 20) / 6 + 10) + "cola}"; },
          {"inicio"},
@@ -282,6 +387,10 @@ TEST(RtfHostileInput, GivesABoundedDocumentWithTheReadableText) {
         const double residentBefore = statusMiB("VmRSS:");
         const double cpuBefore = threadCpuMs();
         readRtf(document, input);
+        if (testCase.layOut) {
+            document.setTextWidth(kViewerWidth);
+            EXPECT_GT(document.size().height(), 0);
+        }
         const double cpuMs = threadCpuMs() - cpuBefore;
         const double peakMiB = statusMiB("VmHWM:") - residentBefore;
         const double inputMiB = double(input.size()) / (1 << 20);

@@ -15,7 +15,9 @@ QStringList wordsOf(const QString &text) {
     QStringList words;
     QString word;
     for (const QChar c : text) {
-        if (c.isSpace() || c == QChar::ObjectReplacementCharacter) {
+        // Tables and their cells start and end with the document's frame marks.
+        const bool frameMark = c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
+        if (c.isSpace() || c == QChar::ObjectReplacementCharacter || frameMark) {
             if (!word.isEmpty())
                 words.append(word);
             word.clear();

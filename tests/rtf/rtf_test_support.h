@@ -19,7 +19,7 @@ namespace pluvarin::testing {
 QString rawText(const QTextDocument &document);
 
 // Words split on any white space; paragraph and line separators and image
-// placeholders count as white space.
+// placeholders and the marks around tables and cells count as white space.
 QStringList wordsOf(const QString &text);
 
 // The character format of the character at a position of rawText().

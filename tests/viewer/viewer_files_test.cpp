@@ -1,3 +1,4 @@
+#include "recording_document_printer.h"
 #include "support/temp_tree.h"
 #include "viewer/rtf/rtf_reader.h"
 #include "viewer_fixture.h"
@@ -42,6 +43,20 @@ TEST_F(ViewerFilesTest, LoadsAnRtfNoteWithItsFormats) {
     viewer.FindText(QStringLiteral("grande"), 0, 100);
     EXPECT_EQ(formatAt(document(), document().characterCount() - 2).font().pointSize(), 20);
     EXPECT_EQ(viewer.SelectedText(), QStringLiteral("grande"));
+}
+
+TEST_F(ViewerFilesTest, AnRtfNoteKeepsItsTablesAndTabStopsShownAndPrinted) {
+    tree.addFile(QStringLiteral("tabla.rtf"),
+                 "{\\rtf1\\deftab1134 antes\\tab x\\par\\trowd\\cellx1000\\cellx2000"
+                 "\\intbl a\\cell b\\cell\\row\\pard despues\\par}");
+    ASSERT_TRUE(viewer.LoadRtfFile(tree.path(QStringLiteral("tabla.rtf")), 0));
+    EXPECT_EQ(viewer.PlainText(), QStringLiteral("antes\tx\r\na\r\nb\r\ndespues"));
+    EXPECT_DOUBLE_EQ(document().defaultTextOption().tabStopDistance(), 1134 / 15.0);
+    RecordingDocumentPrinter printer;
+    viewer.PrintSelection(printer);
+    ASSERT_EQ(printer.printed().size(), 1);
+    EXPECT_EQ(printer.printed()[0].tables, 1);
+    EXPECT_DOUBLE_EQ(printer.printed()[0].tabStopDistance, 1134 / 15.0);
 }
 
 TEST_F(ViewerFilesTest, AFileThatCannotBeReadOrAnotherFormatChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include "viewer/rtf/rtf_notes.h"
 
+#include <QTextCharFormat>
 #include <unordered_map>
 
 namespace pluvarin::rtf {
@@ -35,7 +36,6 @@ Map buildTable() {
     // Groups whose content is not part of the note's visible text: metadata, style
     // definitions, page furniture, field instructions, alternative renderings.
     for (const std::string_view word : {
-             "stylesheet",
              "info",
              "header",
              "headerl",
@@ -160,7 +160,7 @@ Map buildTable() {
         add(word, Keyword::SkipDestination);
     }
     // Groups whose content is shown.
-    for (const std::string_view word : {"shppict", "fldrslt", "result", "ud", "nesttableprops"})
+    for (const std::string_view word : {"shppict", "fldrslt", "result", "ud"})
         add(word, Keyword::KeepDestination);
     // List numbers and bullets as the word processor wrote them.
     add("listtext", Keyword::ListText);
@@ -189,9 +189,11 @@ Map buildTable() {
     add("aftnstart", Keyword::EndnoteStart);
     // Character and table styles, the marks of footnote separators and annotations, and
     // the endnote flag (read where a footnote starts): known, but nothing to act on here.
-    for (const std::string_view word : {"cs", "ds", "ts", "tsrowd", "chftnsep", "chftnsepc",
-                                        "chatn", "ftnalt", "chpgn", "chdate", "chtime"})
+    for (const std::string_view word :
+         {"tsrowd", "chftnsep", "chftnsepc", "chatn", "ftnalt", "chpgn", "chdate", "chtime"})
         add(word, Keyword::Ignored);
+    for (const std::string_view word : {"cs", "ds", "ts"})
+        add(word, Keyword::OtherStyle);
 
     add("upr", Keyword::UnicodePair);
     add("fcharset", Keyword::FontCharset);
@@ -208,13 +210,27 @@ Map buildTable() {
     add("highlight", Keyword::Background);
     add("b", Keyword::Bold);
     add("i", Keyword::Italic);
-    for (const std::string_view word :
-         {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth",
-          "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw",
-          "ulwave"}) {
-        add(word, Keyword::Underline);
-    }
+    // Underline styles, each as near as Qt draws it: Qt has no double, thick or
+    // words-only lines, which become single ones.
+    const auto addUnderline = [&map](std::string_view word, QTextCharFormat::UnderlineStyle style) {
+        map.emplace(word, KeywordInfo{Keyword::Underline, 0, static_cast<std::uint8_t>(style)});
+    };
+    for (const std::string_view word : {"ul", "uldb", "ulth", "ulw"})
+        addUnderline(word, QTextCharFormat::SingleUnderline);
+    for (const std::string_view word : {"uld", "ulthd"})
+        addUnderline(word, QTextCharFormat::DotLine);
+    for (const std::string_view word : {"uldash", "ulldash", "ulthdash", "ulthldash"})
+        addUnderline(word, QTextCharFormat::DashUnderline);
+    for (const std::string_view word : {"uldashd", "ulthdashd"})
+        addUnderline(word, QTextCharFormat::DashDotLine);
+    for (const std::string_view word : {"uldashdd", "ulthdashdd"})
+        addUnderline(word, QTextCharFormat::DashDotDotLine);
+    for (const std::string_view word : {"ulwave", "ulhwave", "ululdbwave"})
+        addUnderline(word, QTextCharFormat::WaveUnderline);
     add("ulnone", Keyword::UnderlineNone);
+    add("scaps", Keyword::SmallCaps);
+    add("caps", Keyword::AllCaps);
+    add("expndtw", Keyword::LetterSpacing);
     add("strike", Keyword::Strike);
     add("striked", Keyword::Strike);
     add("super", Keyword::Super);
@@ -241,9 +257,82 @@ Map buildTable() {
     add("line", Keyword::Line);
     add("tab", Keyword::Tab);
     add("cell", Keyword::Cell);
-    add("nestcell", Keyword::Cell);
+    add("nestcell", Keyword::NestedCell);
     add("row", Keyword::Row);
     add("nestrow", Keyword::NestedRow);
+
+    add("sb", Keyword::SpaceBefore);
+    add("sa", Keyword::SpaceAfter);
+    add("sbauto", Keyword::AutoSpaceBefore);
+    add("saauto", Keyword::AutoSpaceAfter);
+    add("sl", Keyword::LineSpacing);
+    add("slmult", Keyword::LineMultiple);
+    // Qt's paragraphs cannot be kept with the next one.
+    add("keepn", Keyword::Ignored);
+    add("lin", Keyword::LeftIndent);
+    add("rin", Keyword::RightIndent);
+    add("s", Keyword::Style);
+    add("stylesheet", Keyword::StyleSheet);
+    add("itap", Keyword::TableDepth);
+    add("tx", Keyword::TabPosition);
+    add("tqr", Keyword::TabRight);
+    add("tqc", Keyword::TabCenter);
+    add("tqdec", Keyword::TabDecimal);
+    add("tb", Keyword::TabBar);
+    add("deftab", Keyword::DefaultTab);
+
+    add("trowd", Keyword::RowDefaults);
+    add("cellx", Keyword::CellEdge);
+    add("trleft", Keyword::RowLeft);
+    add("trql", Keyword::RowLeftAlign);
+    add("trqc", Keyword::RowCenter);
+    add("trqr", Keyword::RowRight);
+    add("trgaph", Keyword::RowGap);
+    add("trhdr", Keyword::RowHeader);
+    add("clmgf", Keyword::CellMergeFirst);
+    add("clmrg", Keyword::CellMerged);
+    add("clvmgf", Keyword::CellVerticalFirst);
+    add("clvmrg", Keyword::CellVerticalMerged);
+    add("clcbpat", Keyword::CellBackground);
+    add("clcfpat", Keyword::CellPattern);
+    add("clshdng", Keyword::CellShading);
+    add("clvertalt", Keyword::CellAlignTop);
+    add("clvertalc", Keyword::CellAlignCenter);
+    add("clvertalb", Keyword::CellAlignBottom);
+    add("nesttableprops", Keyword::NestedTableProps);
+    const auto addSide = [&map](std::string_view word, Keyword keyword, int side) {
+        map.emplace(word, KeywordInfo{keyword, 0, static_cast<std::uint8_t>(side)});
+    };
+    // Sides in the order top, left, bottom, right. Word writes a cell's left padding as
+    // \clpadt and its top one as \clpadl, and reads them so.
+    static const std::string_view cellBorders[] = {"clbrdrt", "clbrdrl", "clbrdrb", "clbrdrr"};
+    static const std::string_view rowBorders[] = {"trbrdrt", "trbrdrl", "trbrdrb",
+                                                  "trbrdrr", "trbrdrh", "trbrdrv"};
+    static const std::string_view rowPadding[] = {"trpaddt", "trpaddl", "trpaddb", "trpaddr"};
+    static const std::string_view cellPadding[] = {"clpadl", "clpadt", "clpadb", "clpadr"};
+    for (int side = 0; side < 4; ++side) {
+        addSide(cellBorders[side], Keyword::CellBorder, side);
+        addSide(rowPadding[side], Keyword::RowPadding, side);
+        addSide(cellPadding[side], Keyword::CellPadding, side);
+    }
+    for (int side = 0; side < 6; ++side)
+        addSide(rowBorders[side], Keyword::RowBorder, side);
+    for (const std::string_view word :
+         {"brdrt", "brdrl", "brdrb", "brdrr", "brdrbtw", "brdrbar", "box", "chbrdr", "pgbrdrt",
+          "pgbrdrl", "pgbrdrb", "pgbrdrr"})
+        add(word, Keyword::OtherBorder);
+    for (const std::string_view word :
+         {"brdrs",          "brdrth",     "brdrsh",      "brdrdb",       "brdrdot",    "brdrdash",
+          "brdrhair",       "brdrinset",  "brdrdashsm",  "brdrdashd",    "brdrdashdd", "brdroutset",
+          "brdrtriple",     "brdrtnthsg", "brdrthtnsg",  "brdrtnthtnsg", "brdrtnthmg", "brdrthtnmg",
+          "brdrtnthtnmg",   "brdrtnthlg", "brdrthtnlg",  "brdrtnthtnlg", "brdrwavy",   "brdrwavydb",
+          "brdrdashdotstr", "brdremboss", "brdrengrave", "brdrframe"})
+        add(word, Keyword::BorderStyle);
+    add("brdrnone", Keyword::BorderNone);
+    add("brdrnil", Keyword::BorderNone);
+    add("brdrtbl", Keyword::BorderNone);
+    add("brdrw", Keyword::BorderWidth);
+    add("brdrcf", Keyword::BorderColor);
 
     add("emdash", Keyword::Symbol, 0x2014);
     add("endash", Keyword::Symbol, 0x2013);

@@ -54,6 +54,9 @@ enum class Keyword : std::uint8_t {
     Italic,
     Underline,
     UnderlineNone,
+    SmallCaps,
+    AllCaps,
+    LetterSpacing,
     Strike,
     Super,
     Sub,
@@ -75,9 +78,55 @@ enum class Keyword : std::uint8_t {
     Line,
     Tab,
     Cell,
+    NestedCell,
     Row,
     NestedRow,
     Symbol,
+    SpaceBefore,
+    SpaceAfter,
+    AutoSpaceBefore,
+    AutoSpaceAfter,
+    LineSpacing,
+    LineMultiple,
+    Style,
+    OtherStyle,
+    StyleSheet,
+    TableDepth,
+    TabPosition,
+    TabRight,
+    TabCenter,
+    TabDecimal,
+    TabBar,
+    DefaultTab,
+    // tables
+    RowDefaults,
+    CellEdge,
+    RowLeft,
+    RowLeftAlign,
+    RowCenter,
+    RowRight,
+    RowGap,
+    RowPadding,  // style: the side
+    CellPadding, // style: the side
+    RowHeader,
+    CellMergeFirst,
+    CellMerged,
+    CellVerticalFirst,
+    CellVerticalMerged,
+    CellBorder,  // style: the side
+    RowBorder,   // style: the side, 4 and 5 the inside horizontal and vertical ones
+    OtherBorder, // paragraph borders: their line words change nothing here
+    BorderStyle,
+    BorderNone,
+    BorderWidth,
+    BorderColor,
+    CellBackground,
+    CellPattern,
+    CellShading,
+    CellAlignTop,
+    CellAlignCenter,
+    CellAlignBottom,
+    NestedTableProps,
     // pictures
     PngBlip,
     JpegBlip,
@@ -91,7 +140,8 @@ enum class Keyword : std::uint8_t {
 struct KeywordInfo {
     Keyword keyword = Keyword::Unknown;
     char16_t symbol = 0;    // the character a Symbol keyword stands for
-    std::uint8_t style = 0; // the numbering a FootnoteNumbering or EndnoteNumbering word sets
+    std::uint8_t style = 0; // the numbering a note numbering word sets, the underline style, the
+                            // side a border or padding word sets
 };
 
 // Looks up a control word (its letters only).

@@ -33,9 +33,10 @@ void Parser::run() {
     flushBytes();
     if (m_highSurrogate != 0)
         beginOutput(); // a lone high surrogate shows as U+FFFD
+    const ParaProps last = m_lastPara.value_or(m_state.para);
     emitNotes(false);
     emitNotes(true);
-    m_out.finish(m_state.para);
+    m_out.finish(m_notes.empty() ? last : m_state.para);
 }
 
 void Parser::parseUntil(qsizetype end) {
@@ -191,6 +192,8 @@ void Parser::readText() {
     case Destination::Picture:
         m_picture.appendHex(run);
         break;
+    case Destination::StyleSheet:
+        break;
     }
 }
 
@@ -198,10 +201,18 @@ void Parser::openGroup() {
     flushBytes();
     m_unicodeSkipLeft = 0;
     m_starPending = false;
-    if (static_cast<int>(m_stack.size()) >= kMaxGroupDepth)
+    if (static_cast<int>(m_stack.size()) >= kMaxGroupDepth) {
         ++m_overflowDepth;
-    else
-        m_stack.push_back(m_state);
+        return;
+    }
+    m_stack.push_back(m_state);
+    // A style's group starts a definition of its own.
+    if (m_state.destination == Destination::StyleSheet &&
+        static_cast<qsizetype>(m_stack.size()) == m_styleSheetDepth + 1) {
+        m_styleNumber = -1;
+        m_state.para = ParaProps{};
+        m_state.paraSetsOwn = m_state.paraFromStyle = 0;
+    }
 }
 
 void Parser::closeGroup() {
@@ -215,6 +226,20 @@ void Parser::closeGroup() {
     if (m_stack.empty())
         return;
     const Destination inner = m_state.destination;
+    // The document's last paragraph may end without a mark: it keeps the properties in
+    // force at the document's closing brace.
+    if (m_stack.size() == 1 && inner == Destination::Text)
+        m_lastPara = m_state.para;
+    if (inner == Destination::StyleSheet &&
+        static_cast<qsizetype>(m_stack.size()) == m_styleSheetDepth + 1 && m_styleNumber >= 0) {
+        constexpr std::size_t kMaxStyles = 4096;
+        if (m_styles.size() < kMaxStyles || m_styles.contains(m_styleNumber)) {
+            ParaProps style = m_state.para;
+            style.tableDepth = 0;
+            m_styles[m_styleNumber] = std::move(style);
+        }
+        m_styleNumber = -1;
+    }
     m_state = m_stack.back();
     m_stack.pop_back();
     endDestination(inner);
@@ -228,6 +253,7 @@ void Parser::endDestination(Destination inner) {
         return;
     switch (inner) {
     case Destination::Text:
+    case Destination::StyleSheet:
         break;
     case Destination::FontTable:
         m_fonts.finish(m_decoder, m_documentCodePage);
@@ -304,14 +330,11 @@ void Parser::skipBinary(std::optional<int> parameter, bool keep) {
 bool Parser::beginOutput() {
     if (m_state.destination != Destination::Text || m_state.chars.hidden)
         return false;
+    m_out.setDepth(outputDepth());
     m_out.setChars(m_state.chars);
     if (m_highSurrogate != 0) {
         m_out.appendChar(QChar::ReplacementCharacter);
         m_highSurrogate = 0;
-    }
-    if (m_cellPending) {
-        m_out.appendChar(u'\t');
-        m_cellPending = false;
     }
     return true;
 }
@@ -369,6 +392,7 @@ void Parser::addByte(unsigned char byte) {
     }
     case Destination::ColorTable:
     case Destination::Picture:
+    case Destination::StyleSheet:
         return;
     }
     if (m_bytes.isEmpty()) {
@@ -397,14 +421,18 @@ void Parser::flushBytes() {
         m_out.appendDecoded(text);
 }
 
-void Parser::endParagraph() {
-    m_cellPending = false;
-    if (m_state.destination != Destination::Text)
-        return;
+// Before a paragraph, cell or row mark: what waits for output is written first.
+void Parser::beginMark() {
     if (m_highSurrogate != 0)
         beginOutput(); // a lone high surrogate shows as U+FFFD
     m_out.setChars(m_state.chars);
-    m_out.endParagraph(m_state.para);
+}
+
+void Parser::endParagraph() {
+    if (m_state.destination != Destination::Text)
+        return;
+    beginMark();
+    m_out.endParagraph(outputPara());
 }
 
 const FontEntry *Parser::currentFont() const {

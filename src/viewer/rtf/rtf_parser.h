@@ -10,6 +10,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -56,6 +59,13 @@ private:
     void readText();
     void handleWord(const ControlWord &word);
     void handleFormatting(Keyword keyword, std::optional<int> parameter);
+    void handleParagraph(Keyword keyword, std::optional<int> parameter);
+    void handleTable(const KeywordInfo &info, std::optional<int> parameter);
+    void endCell(Keyword keyword);
+    void endRow(Keyword keyword);
+    int nestedLevel() const;
+    Border *borderTarget();
+    std::shared_ptr<const RowDefinition> rowDefinition(int level);
     void handleSymbol(char symbol);
     void openGroup();
     void closeGroup();
@@ -77,6 +87,15 @@ private:
     void addByte(unsigned char byte);
     void flushBytes();
     void endParagraph();
+    void beginMark();
+    // How deep in tables the text goes: a cell mark puts its paragraph in a table even
+    // when the paragraph does not say so.
+    int outputDepth() const { return std::max(m_state.para.tableDepth, m_impliedTable ? 1 : 0); }
+    ParaProps outputPara() const {
+        ParaProps para = m_state.para;
+        para.tableDepth = outputDepth();
+        return para;
+    }
     const FontEntry *currentFont() const;
     SymbolFont currentSymbolFont() const;
 
@@ -85,6 +104,7 @@ private:
     bool m_done = false;
 
     GroupState m_state;
+    std::optional<ParaProps> m_lastPara;
     std::vector<GroupState> m_stack;
     int m_overflowDepth = 0;
 
@@ -92,7 +112,6 @@ private:
     int m_defaultFont = 0;
     int m_unicodeSkipLeft = 0;
     bool m_starPending = false;
-    bool m_cellPending = false;
     char16_t m_highSurrogate = 0;
 
     QByteArray m_bytes; // \'hh bytes waiting to be decoded together
@@ -110,6 +129,22 @@ private:
     int m_endnoteCount = 0;
     int m_pendingNote = 0; // the number of the last \chftn, until its note claims it
     NoteNumbering m_pendingNumbering = NoteNumbering::Arabic;
+
+    // Row definitions by table depth (1 the outermost), and the last one handed out at each
+    // depth, so that rows defined alike share one.
+    std::array<RowDefinition, kMaxTableDepth + 2> m_rowDefinitions;
+    std::array<std::shared_ptr<const RowDefinition>, kMaxTableDepth + 2> m_rowSnapshots;
+    int m_definitionLevel = 1;
+    bool m_impliedTable = false; // a cell mark came in a paragraph not marked as in a table
+    CellDefinition m_nextCell;   // the cell that the next \cellx ends
+    enum class BorderOwner : std::uint8_t { None, Cell, Row };
+    BorderOwner m_borderOwner = BorderOwner::None;
+    int m_borderSide = 0;
+
+    // Paragraph styles by number, and where the style sheet's group is.
+    std::map<int, ParaProps> m_styles;
+    qsizetype m_styleSheetDepth = -1;
+    int m_styleNumber = -1;
 
     FontTable m_fonts;
     ColorTable m_colors;

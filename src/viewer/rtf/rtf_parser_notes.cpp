@@ -89,7 +89,6 @@ void Parser::emitNotes(bool endnotes) {
         return;
     }
     m_inNotes = true;
-    m_cellPending = false;
     // A paragraph takes the formatting in force where it ends: for a note, inside its group.
     ParaProps para = m_state.para;
     m_out.setChars(m_state.chars);
@@ -106,7 +105,6 @@ void Parser::emitNotes(bool endnotes) {
         m_done = false;
         m_unicodeSkipLeft = 0;
         m_starPending = false;
-        m_cellPending = false;
         if (note.number > 0)
             emitMark(noteMark(note.number, note.numbering));
         m_pos = note.start;
@@ -115,6 +113,7 @@ void Parser::emitNotes(bool endnotes) {
         if (m_highSurrogate != 0)
             beginOutput();
         para = m_state.para;
+        para.tableDepth = 0;
         while (!m_stack.empty() || m_overflowDepth > 0)
             closeGroup();
         m_pos = note.end;

@@ -15,6 +15,7 @@ bool producesText(Keyword keyword) {
     case Keyword::Line:
     case Keyword::Tab:
     case Keyword::Cell:
+    case Keyword::NestedCell:
     case Keyword::Row:
     case Keyword::NestedRow:
     case Keyword::Symbol:
@@ -26,6 +27,55 @@ bool producesText(Keyword keyword) {
 
 bool isOn(std::optional<int> parameter) {
     return parameter.value_or(1) != 0;
+}
+
+constexpr std::uint8_t kIndents = 1;
+constexpr std::uint8_t kSpacing = 2;
+
+// A paragraph takes its style's properties under the ones it sets itself, before or
+// after naming the style. What still has its value from \pard counts as not set, but for
+// indents and spacing, which count as set as a whole.
+void applyStyle(GroupState &state, const ParaProps &style) {
+    static const ParaProps unset;
+    ParaProps &para = state.para;
+    const auto inherit = [](auto &own, const auto &styles, const auto &none) {
+        if (own == none)
+            own = styles;
+    };
+    inherit(para.alignment, style.alignment, unset.alignment);
+    if ((state.paraSetsOwn & kIndents) == 0) {
+        para.leftIndent = style.leftIndent;
+        para.rightIndent = style.rightIndent;
+        para.firstIndent = style.firstIndent;
+        state.paraFromStyle |= kIndents;
+    }
+    if ((state.paraSetsOwn & kSpacing) == 0) {
+        para.spaceBefore = style.spaceBefore;
+        para.spaceAfter = style.spaceAfter;
+        para.autoBefore = style.autoBefore;
+        para.autoAfter = style.autoAfter;
+        state.paraFromStyle |= kSpacing;
+    }
+    if (para.lineSpacing == unset.lineSpacing) {
+        para.lineSpacing = style.lineSpacing;
+        para.lineMultiple = style.lineMultiple;
+    }
+    inherit(para.tabs, style.tabs, unset.tabs);
+}
+
+// The paragraph sets one of its indents or spacings itself.
+void setOwn(GroupState &state, std::uint8_t setting) {
+    if ((state.paraFromStyle & setting) != 0) {
+        ParaProps &para = state.para;
+        if (setting == kIndents) {
+            para.leftIndent = para.rightIndent = para.firstIndent = 0;
+        } else {
+            para.spaceBefore = para.spaceAfter = 0;
+            para.autoBefore = para.autoAfter = false;
+        }
+        state.paraFromStyle &= static_cast<std::uint8_t>(~setting);
+    }
+    state.paraSetsOwn |= setting;
 }
 
 } // namespace
@@ -147,11 +197,7 @@ void Parser::handleWord(const ControlWord &word) {
         }
         return;
     case Keyword::Par:
-        // Inside a table a paragraph mark only breaks the line: a row stays one paragraph.
-        if (m_state.para.inTable)
-            emitChar(QChar::LineSeparator);
-        else
-            endParagraph();
+        endParagraph();
         return;
     case Keyword::Line:
         emitChar(QChar::LineSeparator);
@@ -160,18 +206,60 @@ void Parser::handleWord(const ControlWord &word) {
         emitChar(u'\t');
         return;
     case Keyword::Cell:
-        if (m_state.destination == Destination::Text) {
-            // Empty cells still separate their neighbours.
-            if (m_cellPending) {
-                m_cellPending = false;
-                emitChar(u'\t');
-            }
-            m_cellPending = true;
-        }
+    case Keyword::NestedCell:
+        endCell(info.keyword);
         return;
     case Keyword::Row:
     case Keyword::NestedRow:
-        endParagraph();
+        endRow(info.keyword);
+        return;
+    case Keyword::StyleSheet:
+        m_state.destination = Destination::StyleSheet;
+        m_styleSheetDepth = static_cast<qsizetype>(m_stack.size());
+        return;
+    case Keyword::Style:
+    case Keyword::OtherStyle:
+        if (m_state.destination == Destination::StyleSheet) {
+            m_styleNumber = info.keyword == Keyword::Style ? parameter.value_or(0) : -1;
+        } else if (info.keyword == Keyword::Style) {
+            const auto style = m_styles.find(parameter.value_or(0));
+            if (style != m_styles.end())
+                applyStyle(m_state, style->second);
+        }
+        return;
+    case Keyword::DefaultTab:
+        if (parameter)
+            m_out.setDefaultTab(*parameter);
+        return;
+    case Keyword::RowDefaults:
+    case Keyword::CellEdge:
+    case Keyword::RowLeft:
+    case Keyword::RowLeftAlign:
+    case Keyword::RowCenter:
+    case Keyword::RowRight:
+    case Keyword::RowGap:
+    case Keyword::RowPadding:
+    case Keyword::CellPadding:
+    case Keyword::RowHeader:
+    case Keyword::CellMergeFirst:
+    case Keyword::CellMerged:
+    case Keyword::CellVerticalFirst:
+    case Keyword::CellVerticalMerged:
+    case Keyword::CellBorder:
+    case Keyword::RowBorder:
+    case Keyword::OtherBorder:
+    case Keyword::BorderStyle:
+    case Keyword::BorderNone:
+    case Keyword::BorderWidth:
+    case Keyword::BorderColor:
+    case Keyword::CellBackground:
+    case Keyword::CellPattern:
+    case Keyword::CellShading:
+    case Keyword::CellAlignTop:
+    case Keyword::CellAlignCenter:
+    case Keyword::CellAlignBottom:
+    case Keyword::NestedTableProps:
+        handleTable(info, parameter);
         return;
     case Keyword::Symbol:
         emitChar(info.symbol);
@@ -209,6 +297,9 @@ void Parser::handleWord(const ControlWord &word) {
                 break;
             }
         }
+        return;
+    case Keyword::Underline:
+        m_state.chars.underline = isOn(parameter) ? info.style : 0;
         return;
     default:
         handleFormatting(info.keyword, parameter);
@@ -253,11 +344,18 @@ void Parser::handleFormatting(Keyword keyword, std::optional<int> parameter) {
     case Keyword::Italic:
         chars.italic = isOn(parameter);
         break;
-    case Keyword::Underline:
-        chars.underline = isOn(parameter);
-        break;
     case Keyword::UnderlineNone:
-        chars.underline = false;
+        chars.underline = 0;
+        break;
+    case Keyword::SmallCaps:
+        chars.smallCaps = isOn(parameter);
+        break;
+    case Keyword::AllCaps:
+        chars.allCaps = isOn(parameter);
+        break;
+    case Keyword::LetterSpacing:
+        // Spacing beyond an inch either way only scatters the letters.
+        chars.spacing = std::clamp(parameter.value_or(0), -1440, 1440);
         break;
     case Keyword::Strike:
         chars.strike = isOn(parameter);
@@ -284,6 +382,8 @@ void Parser::handleFormatting(Keyword keyword, std::optional<int> parameter) {
         break;
     case Keyword::Pard:
         para = ParaProps{};
+        m_state.paraSetsOwn = m_state.paraFromStyle = 0;
+        m_state.nextTab = TabKind::Left;
         break;
     case Keyword::AlignLeft:
         para.alignment = Alignment::Left;
@@ -298,16 +398,81 @@ void Parser::handleFormatting(Keyword keyword, std::optional<int> parameter) {
         para.alignment = Alignment::Justify;
         break;
     case Keyword::LeftIndent:
+        setOwn(m_state, kIndents);
         para.leftIndent = parameter.value_or(0);
         break;
     case Keyword::RightIndent:
+        setOwn(m_state, kIndents);
         para.rightIndent = parameter.value_or(0);
         break;
     case Keyword::FirstIndent:
+        setOwn(m_state, kIndents);
         para.firstIndent = parameter.value_or(0);
         break;
     case Keyword::InTable:
-        para.inTable = isOn(parameter);
+        para.tableDepth = isOn(parameter) ? std::max(para.tableDepth, 1) : 0;
+        break;
+    default:
+        handleParagraph(keyword, parameter);
+        break;
+    }
+}
+
+void Parser::handleParagraph(Keyword keyword, std::optional<int> parameter) {
+    ParaProps &para = m_state.para;
+    const int value = parameter.value_or(0);
+    switch (keyword) {
+    case Keyword::SpaceBefore:
+        setOwn(m_state, kSpacing);
+        para.spaceBefore = value;
+        break;
+    case Keyword::SpaceAfter:
+        setOwn(m_state, kSpacing);
+        para.spaceAfter = value;
+        break;
+    case Keyword::AutoSpaceBefore:
+        setOwn(m_state, kSpacing);
+        para.autoBefore = isOn(parameter);
+        break;
+    case Keyword::AutoSpaceAfter:
+        setOwn(m_state, kSpacing);
+        para.autoAfter = isOn(parameter);
+        break;
+    case Keyword::LineSpacing:
+        para.lineSpacing = value;
+        break;
+    case Keyword::LineMultiple:
+        para.lineMultiple = isOn(parameter);
+        break;
+    case Keyword::TableDepth:
+        para.tableDepth = std::clamp(value, 0, kMaxTableDepth + 1);
+        break;
+    case Keyword::TabRight:
+        m_state.nextTab = TabKind::Right;
+        break;
+    case Keyword::TabCenter:
+        m_state.nextTab = TabKind::Center;
+        break;
+    case Keyword::TabDecimal:
+        m_state.nextTab = TabKind::Decimal;
+        break;
+    case Keyword::TabBar:
+        // Bar tabs draw a line, not a stop; Qt has none.
+        m_state.nextTab = TabKind::Left;
+        break;
+    case Keyword::TabPosition:
+        if (para.tabs.size() < std::size_t{kMaxTabStops}) {
+            const TabStop stop{value, m_state.nextTab};
+            const auto at = std::upper_bound(
+                para.tabs.begin(), para.tabs.end(), stop,
+                [](const TabStop &a, const TabStop &b) { return a.position < b.position; });
+            // A stop written twice is one stop, of the kind written last.
+            if (at != para.tabs.begin() && std::prev(at)->position == stop.position)
+                *std::prev(at) = stop;
+            else
+                para.tabs.insert(at, stop);
+        }
+        m_state.nextTab = TabKind::Left;
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -106,8 +107,10 @@ void appendCharFormat(QByteArray &out, const QTextCharFormat &format, Tables &ta
     out += ' ';
 }
 
-void appendBlockFormat(QByteArray &out, const QTextBlockFormat &format) {
+void appendBlockFormat(QByteArray &out, const QTextBlockFormat &format, int depth) {
     out += "\\pard";
+    if (depth > 0)
+        out += "\\intbl\\itap" + QByteArray::number(depth);
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignRight)
         out += "\\qr";
@@ -151,31 +154,113 @@ void appendImage(QByteArray &out, const QTextDocument &document, const QTextImag
     out += '}';
 }
 
+// Writes the document's paragraphs and tables, a table's cells row by row.
+class BodyWriter {
+public:
+    BodyWriter(const QTextDocument &document, Tables &tables)
+        : m_document(document)
+        , m_tables(tables) {}
+
+    QByteArray body() {
+        writeFrame(m_document.rootFrame()->begin(), m_document.rootFrame()->end(), 0);
+        return m_out;
+    }
+
+private:
+    // The paragraphs and tables between two places of a frame or cell; every paragraph
+    // but the last ends with \par, the last is ended by the caller.
+    void writeFrame(QTextFrame::iterator it, const QTextFrame::iterator &end, int depth) {
+        // A table always stands between two paragraphs of Qt's: the one before it is
+        // ended by the table itself, the one after it starts at the table's end. An empty
+        // one is ended by its mark, or it would not be read back at all.
+        bool first = true;
+        bool emptyBefore = false;
+        for (; !(it == end); ++it) {
+            if (auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
+                if (emptyBefore)
+                    m_out += "\\par\n";
+                writeTable(*table, depth + 1);
+                first = true;
+                emptyBefore = false;
+                continue;
+            }
+            if (!it.currentBlock().isValid())
+                continue;
+            if (!first)
+                m_out += "\\par\n";
+            first = false;
+            emptyBefore = it.currentBlock().length() <= 1;
+            writeBlock(it.currentBlock(), depth);
+        }
+    }
+
+    void writeBlock(const QTextBlock &block, int depth) {
+        appendBlockFormat(m_out, block.blockFormat(), depth);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            m_out += '{';
+            appendCharFormat(m_out, format, m_tables);
+            if (format.isImageFormat())
+                appendImage(m_out, m_document, format.toImageFormat());
+            else
+                appendText(m_out, fragment.text());
+            m_out += "}";
+        }
+    }
+
+    // Every place of the grid is a cell: those under a merged cell are written empty and
+    // marked as merged into it.
+    void writeTable(const QTextTable &table, int depth) {
+        const QList<QTextLength> widths = table.format().columnWidthConstraints();
+        QByteArray definition = "\\trowd";
+        for (int row = 0; row < table.rows(); ++row) {
+            QByteArray edges;
+            int right = 0;
+            for (int column = 0; column < table.columns(); ++column) {
+                const QTextTableCell cell = table.cellAt(row, column);
+                if (cell.row() != row)
+                    edges += "\\clvmrg";
+                else if (cell.rowSpan() > 1 && cell.column() == column)
+                    edges += "\\clvmgf";
+                // Under a cell wider than a column, every row of it merges its columns.
+                if (cell.column() != column)
+                    edges += "\\clmrg";
+                const double width = column < widths.size() ? widths[column].rawValue() : 96;
+                right += static_cast<int>(std::lround(width * kTwipsPerPixel));
+                edges += "\\cellx" + QByteArray::number(right);
+            }
+            if (depth == 1)
+                m_out += definition + edges + '\n';
+            for (int column = 0; column < table.columns(); ++column) {
+                const QTextTableCell cell = table.cellAt(row, column);
+                if (cell.row() == row && cell.column() == column)
+                    writeFrame(cell.begin(), cell.end(), depth);
+                else
+                    appendBlockFormat(m_out, QTextBlockFormat(), depth);
+                m_out += depth == 1 ? "\\cell " : "\\nestcell ";
+            }
+            if (depth == 1)
+                m_out += "\\row\n";
+            else
+                m_out += "{\\*\\nesttableprops" + definition + edges + "\\nestrow}\n";
+        }
+    }
+
+    const QTextDocument &m_document;
+    Tables &m_tables;
+    QByteArray m_out;
+};
+
 } // namespace
 
 QByteArray write(const QTextDocument &document) {
     Tables tables;
     // Font 0 is the document's own font: text without a family of its own uses it.
     tables.fonts.append(document.defaultFont().family());
-    QByteArray body;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block != document.begin())
-            body += "\\par\n";
-        appendBlockFormat(body, block.blockFormat());
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid())
-                continue;
-            const QTextCharFormat format = fragment.charFormat();
-            body += '{';
-            appendCharFormat(body, format, tables);
-            if (format.isImageFormat())
-                appendImage(body, document, format.toImageFormat());
-            else
-                appendText(body, fragment.text());
-            body += "}";
-        }
-    }
+    const QByteArray body = BodyWriter(document, tables).body();
 
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (qsizetype i = 0; i < tables.fonts.size(); ++i) {
