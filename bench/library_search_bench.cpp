@@ -134,12 +134,12 @@ void reindexUnchanged(benchmark::State &state) {
 }
 
 void baselineScanLibraryInMemory(benchmark::State &state) {
-    const QString word = foldForIndex(kPlantedWord);
+    const QString word = foldForSearch(kPlantedWord);
     texts();
     for (auto _ : state) {
         int found = 0;
         for (const QString &text : texts())
-            found += foldForIndex(text).indexOf(word) >= 0 ? 1 : 0;
+            found += foldForSearch(text).indexOf(word) >= 0 ? 1 : 0;
         benchmark::DoNotOptimize(found);
         state.counters["notes_found"] = found;
     }

@@ -1,15 +1,13 @@
 #pragma once
 
+// The index folds words with the same fold as the search in a note.
+#include "shared/text_fold.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
 
 namespace pluvarin {
-
-// Folds a character the way the index compares words: lower case, and the base
-// letter of a letter with accents ("Í" -> "i", "ñ" -> "n"), one character into one.
-QChar foldForIndex(QChar c);
-QString foldForIndex(QStringView text);
 
 // Letters, digits and marks make words; anything else separates them, in the
 // typed text as in the notes.

@@ -37,7 +37,7 @@ SearchTerms searchTermsOf(QStringView typed) {
         const qsizetype plainEnd = closing < 0 ? typed.size() : quote;
         for (const QString &word : wordsOf(typed.mid(i, plainEnd - i), room())) {
             result.terms.append(word);
-            result.words.append({foldForIndex(word), true});
+            result.words.append({foldForSearch(word), true});
             parts.append(u'"' + word + QStringLiteral("\"*"));
         }
         if (closing < 0)
@@ -46,7 +46,7 @@ SearchTerms searchTermsOf(QStringView typed) {
         const QStringList phrase = wordsOf(typed.mid(quote + 1, closing - quote - 1), 64);
         if (!phrase.isEmpty() && room() > 0) {
             for (const QString &word : phrase)
-                result.words.append({foldForIndex(word), false});
+                result.words.append({foldForSearch(word), false});
             result.terms.append(phrase.join(u' '));
             parts.append(u'"' + phrase.join(u' ') + u'"');
         }

@@ -15,7 +15,7 @@ struct SearchTerms {
     // The full-text expression: each word a quoted prefix term ("esdruj"*), each
     // phrase a quoted phrase; empty when there is no term.
     QString expression;
-    // Every word of the terms, folded (foldForIndex), and whether it stands for
+    // Every word of the terms, folded (foldForSearch), and whether it stands for
     // the words it starts (a word typed alone) or only for itself (a word quoted).
     struct Word {
         QString folded;

@@ -35,7 +35,7 @@ bool matches(QStringView word, const SearchTerms::Word &searched) {
     if (word.size() < folded.size() || (!searched.prefix && word.size() != folded.size()))
         return false;
     for (qsizetype i = 0; i < folded.size(); ++i) {
-        if (foldForIndex(word[i]) != folded[i])
+        if (foldForSearch(word[i]) != folded[i])
             return false;
     }
     return true;

@@ -141,6 +141,9 @@ public:
     void setSelection(const QTextCursor &cursor);
     void showPendingSelection();
     bool selectionCoversDocument() const;
+    // Gives every character that has no size of its own the type size, through
+    // the default font; the RTF kept for TextRTF no longer holds.
+    void setDefaultPointSize(qint16 points);
     // Selects [start, end) of the plain text. The caret goes to the start so
     // that scrolling into view lays out only what lies before the start.
     void selectPlain(qint32 start, qint32 end);
@@ -283,6 +286,16 @@ const QString &RichTextViewer::Private::foldedText() const {
 void RichTextViewer::Private::textChanged() {
     plain.reset();
     folded.reset();
+    rtf.reset();
+}
+
+void RichTextViewer::Private::setDefaultPointSize(qint16 points) {
+    QFont font = document->defaultFont();
+    font.setPointSize(points);
+    edit->setFont(font);
+    if (document->defaultFont() != font)
+        document->setDefaultFont(font);
+    sizeFromDefaultFont = true;
     rtf.reset();
 }
 
@@ -476,13 +489,7 @@ void RichTextViewer::SetSelectionFontSize(qint16 points) {
                                        QTextFormat::FontSizeAdjustment})) {
         // Every character takes its size from the default font: change that
         // once instead of giving each character a size of its own.
-        QFont font = d->document->defaultFont();
-        font.setPointSize(points);
-        d->edit->setFont(font);
-        if (d->document->defaultFont() != font)
-            d->document->setDefaultFont(font);
-        d->sizeFromDefaultFont = true;
-        d->rtf.reset();
+        d->setDefaultPointSize(points);
         return;
     }
     QTextCharFormat format;
@@ -521,13 +528,7 @@ void RichTextViewer::SetWholeTextFontSize(qint16 points) {
     if (!anyTextCarries(*d->document, {QTextFormat::FontPointSize, QTextFormat::FontPixelSize,
                                        QTextFormat::FontSizeAdjustment})) {
         // No character has a size of its own: the default font carries it.
-        QFont font = d->document->defaultFont();
-        font.setPointSize(points);
-        d->edit->setFont(font);
-        if (d->document->defaultFont() != font)
-            d->document->setDefaultFont(font);
-        d->sizeFromDefaultFont = true;
-        d->rtf.reset();
+        d->setDefaultPointSize(points);
     } else {
         // A cursor of its own over the whole text: the shown selection stays.
         QTextCursor whole(d->document);
