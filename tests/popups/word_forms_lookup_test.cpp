@@ -84,6 +84,10 @@ TEST_F(WordFormsLookup, AnInflectedWordShowsItsBaseFormsMediaNamedInTheTitles) {
             EXPECT_EQ(sound.played().last(), media(QString::fromUtf8(c.sound)));
         } else {
             EXPECT_EQ(sound.played().size(), playedBefore);
+            // Without a recording of any form, the voice says the word as clicked.
+            const bool marked = clicked.endsWith(u'.') || clicked.endsWith(u',');
+            ASSERT_FALSE(speech.spoken().isEmpty());
+            EXPECT_EQ(speech.spoken().last(), clicked.chopped(marked ? 1 : 0));
         }
     }
 }
