@@ -140,7 +140,8 @@ void Form1::PlayWordSound(const WordMedia &media) {
         m_services.sound.play(media.sound);
     } else {
         m_services.sound.stop();
-        m_services.speech.speak(m_module1.LookupWord);
+        // The word as clicked, not the base form whose media are shown.
+        m_services.speech.speak(m_module1.Forms.ClickedWord);
     }
 }
 
