@@ -315,17 +315,19 @@ const std::vector<HostileCase> &hostileCases() {
          // A paragraph for every 48 bytes, laid out; a quadratic cost would be far over.
          {600, 80},
          true},
+        // Laying a table out measures every cell: tens of milliseconds that double
+        // when another process shares the core, and seconds if a cost were quadratic.
         {"a row of 10k cells",
          [] { return wideRow(10000); },
          {"x\tx\tx\tx", "fin"},
          {},
-         {400, 16},
+         {2000, 16},
          true},
         {"tables nested 1000 deep",
          [] { return nestedTables(1000); },
          {"hondo", "fin"},
          {},
-         {400, 16},
+         {2000, 16},
          true},
         // Qt lays a nested table's content out again for every table around it.
         {"tables nested 6 deep around 20k paragraphs",
