@@ -115,7 +115,7 @@ const QString kRecording = QStringLiteral(PLUVARIN_SOURCE_DIR "/data/sonidospala
 TEST(QtSoundPlayer, LoadsItsModuleOnlyForAnExistingFileAndSurvivesAnyFile) {
     testing::TempTree tree;
     tree.addFile(u"roto.wav"_qs, "RIFF not really a wave");
-    // A valid wave of a tenth of a second of silence, played twice: the second stops the first.
+    // A valid wave of a tenth of a second of silence, started again while it plays.
     const quint32 samples = 800;
     const auto little32 = [](quint32 value) {
         return QByteArray(reinterpret_cast<const char *>(&value), 4);
