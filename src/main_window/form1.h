@@ -3,7 +3,6 @@
 #include "main_window/chooser.h"
 #include "main_window/main_window_layout.h"
 #include "main_window/reading_speed.h"
-#include "main_window/word_picking.h"
 #include "popups/popup_placement.h"
 #include "popups/word_media.h"
 #include "shared/note_kind.h"

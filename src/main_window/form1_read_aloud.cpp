@@ -1,6 +1,5 @@
 #include "main_window/form1.h"
 #include "main_window/read_aloud.h"
-#include "main_window/word_picking.h"
 #include "platform/services.h"
 #include "viewer/rich_text_viewer.h"
 

@@ -53,7 +53,37 @@ TEST_F(OutsideEditorButton, WhenNoProgramOpensTheNoteItSaysSoAndWhichKindOfFileI
     EXPECT_EQ(viewer->PlainText(), "Uno");
 }
 
-using PrintButton = ReadingTools;
+// Prints into a PDF file, as a printer driver would.
+class PdfPrinter final : public Printer {
+public:
+    explicit PdfPrinter(QString path)
+        : m_path(std::move(path)) {}
+    Outcome print(const QTextDocument &wholeNote, const QTextDocument *selection) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_path);
+        (selection != nullptr ? selection : &wholeNote)->print(&printer);
+        return Outcome::Printed;
+    }
+
+private:
+    QString m_path;
+};
+
+class PrintButton : public ReadingTools {
+protected:
+    // Starts with these notes and a printer that writes the file pdfName of the tree.
+    void startPrintingToPdf(const QString &pdfName,
+                            const QList<std::pair<QString, QByteArray>> &notes) {
+        pdf = tree.path(pdfName);
+        pdfPrinter.emplace(pdf);
+        otherServices.emplace(Services{sound, editor, *pdfPrinter, questions, quitter, speech});
+        startWith(notes);
+    }
+
+    QString pdf;
+    std::optional<PdfPrinter> pdfPrinter;
+};
 
 // Drags the mouse over the viewer's text from one point to another.
 void dragOver(QWidget *viewport, QPoint from, QPoint to) {
@@ -148,23 +178,6 @@ TEST_F(PrintButton, PrintsTheSelectionOrTheWholeNote) {
               (QStringList{"Primera línea\nSegunda línea", "Segunda", "Segunda"}));
 }
 
-// Prints into a PDF file, as a printer driver would.
-class PdfPrinter final : public Printer {
-public:
-    explicit PdfPrinter(QString path)
-        : m_path(std::move(path)) {}
-    Outcome print(const QTextDocument &wholeNote, const QTextDocument *selection) override {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_path);
-        (selection != nullptr ? selection : &wholeNote)->print(&printer);
-        return Outcome::Printed;
-    }
-
-private:
-    QString m_path;
-};
-
 QString pdfText(const QString &path) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
@@ -175,18 +188,12 @@ QString pdfText(const QString &path) {
 }
 
 TEST_F(PrintButton, ThePrintedPageHoldsTheSelectedTextAndNothingElse) {
-    tree.addFile(QLatin1String(kTopic) + "a.txt", "Mitocondria celular\nCloroplasto vegetal\n");
-    const QString pdf = tree.path(u"impreso.pdf"_qs);
-    PdfPrinter pdfPrinter(pdf);
-    Services printing{sound, editor, pdfPrinter, questions, quitter, speech};
-    Form1 form(tree.root(), module1, printing, QSizeF(kScreenWidthTwips, kScreenHeightTwips));
-    ASSERT_FALSE(form.Form_Load().has_value());
-    form.show();
-    clickFile(form.findChild<QListWidget *>(u"File1"_qs), u"a.txt"_qs);
-    auto *shown = form.findChild<RichTextViewer *>(u"RichTextBox1"_qs);
-    shown->SetSelectionStart(21);
-    shown->SetSelectionLength(11);
-    QTest::mouseClick(form.findChild<QPushButton *>(u"Command1(3)"_qs), Qt::LeftButton);
+    startPrintingToPdf(u"impreso.pdf"_qs,
+                       {{"a.txt", "Mitocondria celular\nCloroplasto vegetal\n"}});
+    open(u"a.txt"_qs);
+    viewer->SetSelectionStart(21);
+    viewer->SetSelectionLength(11);
+    press("Command1(3)");
 
     const QString printed = pdfText(pdf);
     EXPECT_TRUE(printed.contains(u"Cloroplasto"_qs)) << printed.toStdString();
@@ -214,17 +221,11 @@ TEST_F(PrintButton, AnRtfNotePrintsWithItsPicture) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    tree.addFile(QLatin1String(kTopic) + "dibujo.rtf",
-                 "{\\rtf1\\ansi Antes {\\pict\\pngblip\\picw40\\pich30 " + png.toHex() +
-                     "} despues\\par}");
-    const QString pdf = tree.path(u"con_dibujo.pdf"_qs);
-    PdfPrinter pdfPrinter(pdf);
-    Services printing{sound, editor, pdfPrinter, questions, quitter, speech};
-    Form1 form(tree.root(), module1, printing, QSizeF(kScreenWidthTwips, kScreenHeightTwips));
-    ASSERT_FALSE(form.Form_Load().has_value());
-    form.show();
-    clickFile(form.findChild<QListWidget *>(u"File1"_qs), u"dibujo.rtf"_qs);
-    QTest::mouseClick(form.findChild<QPushButton *>(u"Command1(3)"_qs), Qt::LeftButton);
+    startPrintingToPdf(u"con_dibujo.pdf"_qs,
+                       {{"dibujo.rtf", "{\\rtf1\\ansi Antes {\\pict\\pngblip\\picw40\\pich30 " +
+                                           png.toHex() + "} despues\\par}"}});
+    open(u"dibujo.rtf"_qs);
+    press("Command1(3)");
 
     EXPECT_TRUE(pdfText(pdf).contains(u"Antes"_qs));
     const QStringList pictures = pdfPictures(pdf);
