@@ -112,6 +112,17 @@ const LookupLibrary &library() {
     return made;
 }
 
+// Clicks at the caret once unmeasured (the first look-up lists each media
+// folder once), then once per iteration.
+void clickRepeatedly(benchmark::State &state, RichTextViewer &viewer, qint32 caret) {
+    viewer.SetSelectionStart(caret);
+    emit viewer.Click();
+    for (auto _ : state) {
+        viewer.SetSelectionStart(caret);
+        emit viewer.Click();
+    }
+}
+
 // A click on the middle word of a laid-out note of the given size (or on the
 // word after it, whose files are stored in capitals), pop-ups and sound
 // replaced by doubles.
@@ -142,13 +153,7 @@ void wordLookup(benchmark::State &state, qsizetype noteBytes, bool otherCase = f
     const qsizetype at = otherCase ? paths.otherCaseStart + 1 : small.size() / 2;
     const auto lines = small.left(at).count(u'\n');
     const auto caret = static_cast<qint32>(at + lines);
-    // The first look-up lists each media folder once; the clicks after it are measured.
-    viewer->SetSelectionStart(caret);
-    emit viewer->Click();
-    for (auto _ : state) {
-        viewer->SetSelectionStart(caret);
-        emit viewer->Click();
-    }
+    clickRepeatedly(state, *viewer, caret);
     bench::processPendingPaints();
     const QString &word = otherCase ? paths.otherCaseWord : paths.word;
     if (word.isEmpty() || module1.LookupWord != word || recorded.shown().isEmpty() ||
@@ -198,12 +203,7 @@ void wordLookupInflected(benchmark::State &state) {
     bench::processPendingPaints();
     const QString plain = viewer->PlainText();
     const auto caret = static_cast<qint32>(plain.indexOf(QStringLiteral(" pirámides ")) + 3);
-    viewer->SetSelectionStart(caret);
-    emit viewer->Click();
-    for (auto _ : state) {
-        viewer->SetSelectionStart(caret);
-        emit viewer->Click();
-    }
+    clickRepeatedly(state, *viewer, caret);
     bench::processPendingPaints();
     if (module1.LookupWord != QStringLiteral("pirámide") || recorded.shown().isEmpty() ||
         module1.PictureIsJpg != kTrue)
