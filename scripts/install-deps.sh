@@ -11,8 +11,10 @@ packages=(
     # the full-text index of the whole library
     libsqlite3-dev
     # speaking words and reading aloud: Qt Text to Speech (its CMake package needs
-    # the QML development files) and its engine for speech-dispatcher
+    # the QML development files), its engine for speech-dispatcher, and the
+    # speech service with a voice that speaks Spanish
     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+    speech-dispatcher speech-dispatcher-espeak-ng
     # Arial-compatible fonts
     fonts-liberation2
     # base forms and synonyms of looked-up words: Hunspell with the Spanish
@@ -27,6 +29,11 @@ packages=(
     # making the Debian package and checking it, its desktop entry and its description
     dpkg-dev file desktop-file-utils appstream lintian
 )
+# The tests give the speech service a sound server of their own that plays
+# into nothing (scripts/test.sh), so the real voice is heard out to its end.
+if [[ "${1:-}" == "--test" ]]; then
+    packages+=(pulseaudio pulseaudio-utils)
+fi
 if [[ "${1:-}" == "--bench" ]]; then
     packages+=(unrtf time)
 fi

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,15 @@ bool waitFor(const std::function<bool()> &condition) {
     return condition();
 }
 
+// The speech service speaks into the sound server; without one it opens no
+// audio and a text it was given never ends.
+bool aSoundServerAnswers() {
+    QProcess pactl;
+    pactl.start(u"pactl"_qs, {u"info"_qs});
+    return pactl.waitForFinished(5'000) && pactl.exitStatus() == QProcess::NormalExit &&
+           pactl.exitCode() == 0;
+}
+
 TEST(QtSpeech, WithoutTheModuleSpeechIsOffAndNothingFails) {
     testing::TempTree emptyFolder;
     QtSpeech speech(emptyFolder.root());
@@ -59,6 +69,9 @@ TEST(QtSpeech, TheModuleFindsASpanishVoiceAndSpeaksAWord) {
     GTEST_SKIP() << "the speech service's client is far too slow under AddressSanitizer; "
                     "this test runs in the release build";
 #endif
+    if (!aSoundServerAnswers())
+        GTEST_SKIP() << "no sound server answers (pactl info), so the speech service cannot "
+                        "speak; scripts/test.sh starts one for the tests";
     QtSpeech speech(QStringLiteral(PLUVARIN_PROGRAM_DIR));
     ASSERT_FALSE(speech.isOff()) << "the build places the speech module beside the program";
     int speaking = 0;
