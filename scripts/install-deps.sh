@@ -8,8 +8,8 @@ packages=(
     cmake g++ make clang-format
     # Qt 6: widgets, rich text, printing, images; sound; SVG icons; Spanish dialog texts
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
-    # the full-text index of the whole library
-    libsqlite3-dev
+    # the full-text index of the whole library, and snippets inflated from it
+    libsqlite3-dev zlib1g-dev
     # speaking words and reading aloud: Qt Text to Speech (its CMake package needs
     # the QML development files), its engine for speech-dispatcher, and the
     # speech service with a voice that speaks Spanish

@@ -39,7 +39,7 @@ SearchOutcome LibraryIndex::search(QStringView typed, int maxResults, int snippe
             continue;
         SearchResult result{row.text(0), row.text(1), row.text(2), QString()};
         if (withSnippet)
-            result.snippet = snippetOf(QString::fromUtf8(qUncompress(row.blob(3))), terms.words);
+            result.snippet = snippetOfCompressed(row.blob(3), terms.words);
         outcome.results.push_back(std::move(result));
     }
     if (status != SQLITE_DONE) {
