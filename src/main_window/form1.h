@@ -202,9 +202,13 @@ private:
     void RichTextBox1_Click();
     void RichTextBox2_Click();
     void LookUpWordAtCaret(RichTextViewer &viewer);
+    // Whether a look-up plays the word's recording or speaks it.
+    enum class WordVoice { Say, AlreadyHeard };
     // Looks the word up: its own media, or those of its first base form that
     // has any; where no form of it has an entry, its synonyms.
-    void LookUpWord(QString word);
+    void LookUpWord(QString word, WordVoice voice = WordVoice::Say);
+    // The dictionary has loaded: a word that found nothing before is looked up again.
+    void WordForms_Loaded();
     // The media of the word, or of its first stem that has any; the other
     // stems that have an entry are added to otherFormsWithEntry.
     WordMedia FindWordMedia(const QString &word, const std::function<QStringList()> &stemsOf,
@@ -276,6 +280,8 @@ private:
     std::unique_ptr<PopupWindows> m_popups;
     WordFormsFolders m_wordFormsFolders = defaultWordFormsFolders(m_programFolder);
     std::unique_ptr<WordFormsLoader> m_wordForms;
+    // The last word looked up before the dictionary had loaded, if it found nothing.
+    QString m_wordAwaitingForms;
     QString m_libraryIndexFolder;
     std::unique_ptr<BackgroundIndex> m_libraryIndex;
     LibrarySearchWindow *m_librarySearch = nullptr;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <optional>
+#include <utility>
 
 namespace pluvarin {
 
@@ -59,7 +60,7 @@ void Form1::LookUpWordAtCaret(RichTextViewer &viewer) {
 }
 
 // The word is taken by value: the caller's may be the look-up value this rewrites.
-void Form1::LookUpWord(QString word) {
+void Form1::LookUpWord(QString word, WordVoice voice) {
     // The first look-up starts loading; until loaded, words are looked up as written.
     WordFormsLoader &loader = wordForms();
     loader.start();
@@ -77,7 +78,26 @@ void Form1::LookUpWord(QString word) {
     m_module1.Forms = {word, otherFormsWithEntry, {}, {}};
     if (!media.hasEntry() && otherFormsWithEntry.isEmpty())
         FindSynonyms(word, stemsOf);
+    // A word that finds nothing as written is looked up again by its forms once
+    // the dictionary is there; a newer look-up takes its place.
+    const bool foundNothing = !media.hasEntry() && !media.hasPicture() && !media.hasSound() &&
+                              m_module1.Forms.SynonymsOf.isEmpty();
+    m_wordAwaitingForms = forms == nullptr && foundNothing ? word : QString();
+    // Looked up again and still nothing: the pop-ups were closed for it already.
+    if (voice == WordVoice::AlreadyHeard && foundNothing)
+        return;
     ShowWordMedia(media);
+    if (voice == WordVoice::Say)
+        PlayWordSound(media);
+}
+
+void Form1::WordForms_Loaded() {
+    const QString word = std::exchange(m_wordAwaitingForms, QString());
+    const WordForms *forms = wordForms().loaded();
+    if (word.isEmpty() || forms == nullptr || (!forms->hasDictionary() && !forms->hasThesaurus()))
+        return;
+    // Only the pop-ups change: the word was heard when it was clicked.
+    LookUpWord(word, WordVoice::AlreadyHeard);
 }
 
 WordMedia Form1::FindWordMedia(const QString &word, const std::function<QStringList()> &stemsOf,
@@ -127,7 +147,6 @@ void Form1::ShowWordMedia(const WordMedia &media) {
     } else {
         popupWindows().ClosePictureWindow();
     }
-    PlayWordSound(media);
 }
 
 void Form1::PlayWordSound(const WordMedia &media) {
@@ -197,8 +216,10 @@ MediaFinder &Form1::mediaFinder() {
 }
 
 WordFormsLoader &Form1::wordForms() {
-    if (!m_wordForms)
+    if (!m_wordForms) {
         m_wordForms = std::make_unique<WordFormsLoader>(m_wordFormsFolders);
+        m_wordForms->setWhenLoaded(this, [this] { WordForms_Loaded(); });
+    }
     return *m_wordForms;
 }
 

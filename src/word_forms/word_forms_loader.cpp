@@ -11,11 +11,31 @@ WordFormsLoader::~WordFormsLoader() {
         m_loading.wait();
 }
 
+void WordFormsLoader::setWhenLoaded(QObject *context, std::function<void()> whenLoaded) {
+    m_context = context;
+    m_whenLoaded = std::move(whenLoaded);
+}
+
 void WordFormsLoader::start() {
     if (m_loading.valid() || m_loaded)
         return;
-    m_loading =
-        std::async(std::launch::async, [folders = m_folders] { return WordForms::load(folders); });
+    m_loading = std::async(std::launch::async, [this, folders = m_folders] {
+        std::unique_ptr<WordForms> forms = WordForms::load(folders);
+        // The call is queued to the context; by the time it runs the result is
+        // there, or a moment away.
+        if (m_context != nullptr && m_whenLoaded) {
+            QMetaObject::invokeMethod(
+                m_context,
+                [this] {
+                    if (m_loading.valid())
+                        m_loading.wait();
+                    if (loaded() != nullptr)
+                        m_whenLoaded();
+                },
+                Qt::QueuedConnection);
+        }
+        return forms;
+    });
 }
 
 WordForms *WordFormsLoader::loaded() {

@@ -2,7 +2,9 @@
 
 #include "word_forms/word_forms.h"
 
+#include <QObject>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -16,6 +18,9 @@ public:
     ~WordFormsLoader();
     Q_DISABLE_COPY_MOVE(WordFormsLoader)
 
+    // Once loading has ended, whenLoaded runs on the context's thread, from its
+    // event loop. The context must outlive the loader. Set before start().
+    void setWhenLoaded(QObject *context, std::function<void()> whenLoaded);
     // Starts loading unless it has started already; returns at once.
     void start();
     // The loaded word forms, or null while they are loading or before start.
@@ -28,6 +33,8 @@ private:
     const WordFormsFolders m_folders;
     std::future<std::unique_ptr<WordForms>> m_loading;
     std::unique_ptr<WordForms> m_loaded;
+    QObject *m_context = nullptr;
+    std::function<void()> m_whenLoaded;
 };
 
 } // namespace pluvarin

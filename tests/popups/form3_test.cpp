@@ -26,7 +26,7 @@ protected:
 
     // The main window and its viewer keep the keyboard.
     void expectKeyboardInMainWindow() const {
-        QTRY_COMPARE(QApplication::activeWindow(), &form());
+        ASSERT_EVENTUALLY_EQ(QApplication::activeWindow(), &form());
         EXPECT_EQ(QApplication::focusWidget(), &edit());
     }
 };
@@ -89,7 +89,7 @@ TEST_F(EncyclopediaWindow, ALongEntryScrollsAndCannotBeTypedOver) {
     ASSERT_NE(form3(), nullptr);
     switchTo(form3());
     QScrollBar *bar = text1()->verticalScrollBar();
-    QTRY_VERIFY(bar->isVisible());
+    ASSERT_EVENTUALLY_TRUE(bar->isVisible());
     QTest::keyClick(text1(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_GT(bar->value(), bar->maximum() / 2);
@@ -118,7 +118,7 @@ TEST_F(EncyclopediaWindow, EscapeClosesItAndAMinimisedWindowComesBack) {
     Form3 *window = form3();
     ASSERT_NE(window, nullptr);
     window->showMinimized();
-    QTRY_VERIFY(window->isMinimized());
+    ASSERT_EVENTUALLY_TRUE(window->isMinimized());
     clickOn(QStringLiteral("roma"));
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());

@@ -102,12 +102,12 @@ TEST_F(PictureWindow, AnAnimationPlaysAndStopsWhenItsWindowShowsAnotherWordOrClo
     clickOn(QStringLiteral("movido"));
     ASSERT_NE(form4(), nullptr);
     LookupPicture *box = picture1();
-    QTRY_VERIFY(box->CurrentFrame() > 0);
+    ASSERT_EVENTUALLY_TRUE(box->CurrentFrame() > 0);
     EXPECT_EQ(form4()->size(), box->size());
     clickOn(QStringLiteral("célula"));
     EXPECT_FALSE(box->IsPlaying());
     clickOn(QStringLiteral("movido"));
-    QTRY_VERIFY(box->IsPlaying());
+    ASSERT_EVENTUALLY_TRUE(box->IsPlaying());
     form4()->close();
     EXPECT_FALSE(box->IsPlaying());
 }
@@ -119,7 +119,7 @@ TEST_F(PictureWindow, OpensUnderTheArticleLeavingTheKeyboardInTheMainWindow) {
     clickOn(QStringLiteral("célula"));
     ASSERT_NE(form3(), nullptr);
     ASSERT_NE(form4(), nullptr);
-    QTRY_COMPARE(QApplication::activeWindow(), &form());
+    ASSERT_EVENTUALLY_EQ(QApplication::activeWindow(), &form());
     EXPECT_EQ(QApplication::focusWidget(), &edit());
     const QRect article = form3()->frameGeometry();
     const QRect picture = form4()->frameGeometry();

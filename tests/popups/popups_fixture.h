@@ -5,6 +5,7 @@
 #include "popups/form3.h"
 #include "popups/form4.h"
 #include "shared/rounding.h"
+#include "support/eventually.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -35,9 +36,9 @@ protected:
     // Makes the main window active, then the pop-up, as a student switching to it.
     void switchTo(QWidget *popup) {
         form().activateWindow();
-        QTRY_VERIFY(form().isActiveWindow());
+        ASSERT_EVENTUALLY_TRUE(form().isActiveWindow());
         popup->activateWindow();
-        QTRY_VERIFY(popup->isActiveWindow());
+        ASSERT_EVENTUALLY_TRUE(popup->isActiveWindow());
     }
 
     // What a screen reader reads for the control that has the focus.

@@ -67,7 +67,7 @@ TEST_F(WordFormsLookup, AnInflectedWordShowsItsBaseFormsMediaNamedInTheTitles) {
         if (*c.entry != '\0') {
             ASSERT_NE(form3(), nullptr);
             // The window reads the look-up values when it becomes active.
-            QTRY_COMPARE(form3()->windowTitle(), form);
+            ASSERT_EVENTUALLY_EQ(form3()->windowTitle(), form);
             EXPECT_EQ(text1()->toPlainText(), QString::fromUtf8(c.entry));
             ASSERT_TRUE(label1()->isVisible());
             EXPECT_EQ(label1()->text(),
@@ -77,7 +77,7 @@ TEST_F(WordFormsLookup, AnInflectedWordShowsItsBaseFormsMediaNamedInTheTitles) {
         }
         if (c.picture) {
             ASSERT_NE(form4(), nullptr);
-            QTRY_COMPARE(form4()->windowTitle(), form);
+            ASSERT_EVENTUALLY_EQ(form4()->windowTitle(), form);
         }
         if (*c.sound != '\0') {
             ASSERT_EQ(sound.played().size(), playedBefore + 1);
@@ -97,10 +97,45 @@ TEST_F(WordFormsLookup, OpeningANoteLoadsTheDictionarySoTheFirstClickFindsTheBas
     startWithNote(kNote);
     EXPECT_EQ(form().wordForms().loaded(), nullptr);
     clickFile(child<QListWidget>("File1"), QStringLiteral("nota.txt"));
-    QTRY_VERIFY_WITH_TIMEOUT(form().wordForms().loaded() != nullptr, 60000);
+    ASSERT_EVENTUALLY_TRUE_WITHIN(form().wordForms().loaded() != nullptr, 60000);
     clickOn(QStringLiteral("faraones"));
     ASSERT_NE(form3(), nullptr);
-    QTRY_COMPARE(form3()->windowTitle(), QStringLiteral("faraón"));
+    ASSERT_EVENTUALLY_EQ(form3()->windowTitle(), QStringLiteral("faraón"));
+}
+
+TEST_F(WordFormsLookup, AWordClickedBeforeTheDictionaryLoadsShowsItsBaseFormOnceItHas) {
+    wordFormsFolders = defaultWordFormsFolders(tree.root());
+    startWithNote(kNote);
+    ASSERT_EQ(form().wordForms().loaded(), nullptr);
+    // The click does not wait for the dictionary: as written the word has nothing,
+    // and the voice says it at once.
+    clickOn(QStringLiteral("pirámides"));
+    EXPECT_EQ(form3(), nullptr);
+    EXPECT_EQ(form4(), nullptr);
+    ASSERT_FALSE(speech.spoken().isEmpty());
+    EXPECT_EQ(speech.spoken().last(), QStringLiteral("pirámides"));
+    const qsizetype spoken = speech.spoken().size();
+
+    // Loaded, the base form's entry and picture come; the word is not heard twice.
+    ASSERT_EVENTUALLY_TRUE_WITHIN(form3() != nullptr, 60000);
+    ASSERT_EVENTUALLY_EQ(form3()->windowTitle(), QStringLiteral("pirámide"));
+    ASSERT_NE(form4(), nullptr);
+    EXPECT_EQ(label1()->text(), QStringLiteral("pirámides → pirámide"));
+    EXPECT_TRUE(sound.played().isEmpty());
+    EXPECT_EQ(speech.spoken().size(), spoken);
+}
+
+TEST_F(WordFormsLookup, ANewerLookUpBeforeTheDictionaryLoadsTakesThePlaceOfTheWaitingWord) {
+    wordFormsFolders = defaultWordFormsFolders(tree.root());
+    startWithNote(kNote);
+    clickOn(QStringLiteral("pirámides"));
+    clickOn(QStringLiteral("zzxq"));
+    ASSERT_NE(form().wordForms().waitUntilLoaded(60s), nullptr);
+    // The call that follows the loading is queued: let it run.
+    QTest::qWait(200);
+    EXPECT_EQ(form3(), nullptr);
+    EXPECT_EQ(form4(), nullptr);
+    EXPECT_EQ(module1.Forms.ClickedWord, QStringLiteral("zzxq"));
 }
 
 TEST_F(WordFormsLookup, OtherBaseFormsWithAnEntryAreLinksThatLookThemUp) {
@@ -112,13 +147,13 @@ TEST_F(WordFormsLookup, OtherBaseFormsWithAnEntryAreLinksThatLookThemUp) {
     EXPECT_EQ(label1()->text(), QStringLiteral("calzados → calzado<br>También: "
                                                "<a href=\"0\">calzar</a>"));
 
-    // The student reaches the link with the keyboard and follows it.
+    // The student goes to the window, reaches the link with the keyboard and follows it.
     Form3 *window = form3();
-    QTRY_VERIFY(window->isActiveWindow());
+    switchTo(window);
     label1()->setFocus();
     QTest::keyClick(label1(), Qt::Key_Tab);
     QTest::keyClick(label1(), Qt::Key_Return);
-    QTRY_COMPARE(window->windowTitle(), QStringLiteral("calzar"));
+    ASSERT_EVENTUALLY_EQ(window->windowTitle(), QStringLiteral("calzar"));
     EXPECT_EQ(text1()->toPlainText(), QStringLiteral("Poner el calzado."));
     EXPECT_FALSE(label1()->isVisible());
     EXPECT_EQ(text1()->geometry(), window->rect());
@@ -129,7 +164,7 @@ TEST_F(WordFormsLookup, AWordWithoutAnyEntryShowsItsSynonymsAsLinks) {
     clickOn(QStringLiteral("guerra"));
     Form3 *window = form3();
     ASSERT_NE(window, nullptr);
-    QTRY_COMPARE(window->windowTitle(), QStringLiteral("Sinónimos de «guerra»"));
+    ASSERT_EVENTUALLY_EQ(window->windowTitle(), QStringLiteral("Sinónimos de «guerra»"));
     EXPECT_FALSE(text1()->isVisible());
     ASSERT_TRUE(text2()->isVisible());
     EXPECT_EQ(text2()->geometry(), window->rect());
@@ -151,19 +186,19 @@ TEST_F(WordFormsLookup, AWordWithoutAnyEntryShowsItsSynonymsAsLinks) {
     const qsizetype lucha = first.indexOf(QStringLiteral("lucha"));
     ASSERT_GE(lucha, 0);
     tree.addFile(QStringLiteral("enciclopedia/lucha.txt"), "Combate.");
-    QTRY_VERIFY(window->isActiveWindow());
+    ASSERT_EVENTUALLY_TRUE(window->isActiveWindow());
     text2()->setFocus();
     for (qsizetype i = 0; i <= lucha; ++i)
         QTest::keyClick(text2(), Qt::Key_Tab);
     QTest::keyClick(text2(), Qt::Key_Return);
-    QTRY_COMPARE(window->windowTitle(), QStringLiteral("lucha"));
+    ASSERT_EVENTUALLY_EQ(window->windowTitle(), QStringLiteral("lucha"));
     EXPECT_TRUE(text1()->isVisible());
     EXPECT_FALSE(text2()->isVisible());
     EXPECT_EQ(text1()->toPlainText(), QStringLiteral("Combate."));
 
     // With no entry and no synonyms the window closes.
     clickOn(QStringLiteral("guerra"));
-    QTRY_COMPARE(window->windowTitle(), QStringLiteral("Sinónimos de «guerra»"));
+    ASSERT_EVENTUALLY_EQ(window->windowTitle(), QStringLiteral("Sinónimos de «guerra»"));
     clickOn(QStringLiteral("zzxq"));
     EXPECT_EQ(form3(), nullptr);
 }
