@@ -1,9 +1,9 @@
 #include "platform/qt_services.h"
 #include "platform/spanish_voice.h"
+#include "support/eventually.h"
 #include "support/temp_tree.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -25,13 +25,10 @@ TEST(SpanishVoice, SpainFirstThenAnySpanishAndNeverAnotherLanguage) {
         EXPECT_EQ(spanishLocaleIndex(c.locales), c.chosen) << c.locales.join(u' ').toStdString();
 }
 
-// Runs the event loop until the condition holds or a minute has passed: reaching
-// the speech service lists every voice it has, which on a busy machine takes seconds.
+// Reaching the speech service lists every voice it has, which on a busy machine
+// takes seconds: each wait allows a minute.
 bool waitFor(const std::function<bool()> &condition) {
-    const QDeadlineTimer deadline(60'000);
-    while (!condition() && !deadline.hasExpired())
-        QTest::qWait(10);
-    return condition();
+    return testing::eventually(condition, 60'000);
 }
 
 // The speech service speaks into the sound server; without one it opens no
