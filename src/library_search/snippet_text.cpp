@@ -77,8 +77,9 @@ WordSpan previousWord(QStringView text, qsizetype before) {
     return {start, before};
 }
 
-bool isWordBoundary(QStringView text, qsizetype at) {
-    return at <= 0 || at >= text.size() || !isWordCharacter(text[at]);
+// Whether a word character stands at the position; none does outside the text.
+bool wordCharacterAt(QStringView text, qsizetype at) {
+    return at >= 0 && at < text.size() && isWordCharacter(text[at]);
 }
 
 bool allWordCharacters(QStringView text) {
@@ -95,8 +96,8 @@ WordSpan firstMatch(QStringView text, QStringView folded, const QList<SearchTerm
         const qsizetype length = word.folded.size();
         for (qsizetype at = folded.indexOf(word.folded, from); at >= 0 && at < first;
              at = folded.indexOf(word.folded, at + 1)) {
-            if ((at == 0 || isWordBoundary(text, at - 1)) &&
-                (word.prefix || isWordBoundary(text, at + length)) &&
+            if (!wordCharacterAt(text, at - 1) &&
+                (word.prefix || !wordCharacterAt(text, at + length)) &&
                 allWordCharacters(text.mid(at, length))) {
                 first = at;
                 break;
