@@ -123,6 +123,14 @@ void clickRepeatedly(benchmark::State &state, RichTextViewer &viewer, qint32 car
     }
 }
 
+// Replaces the window's pop-ups by a double that records what they were asked to show.
+RecordingPopupWindows &recordPopups(Form1 &form, Module1 &module1) {
+    auto popups = std::make_unique<RecordingPopupWindows>(module1);
+    RecordingPopupWindows &recorded = *popups;
+    form.SetPopupWindows(std::move(popups));
+    return recorded;
+}
+
 // A click on the middle word of a laid-out note of the given size (or on the
 // word after it, whose files are stored in capitals), pop-ups and sound
 // replaced by doubles.
@@ -139,9 +147,7 @@ void wordLookup(benchmark::State &state, qsizetype noteBytes, bool otherCase = f
     }
     Form1 &form = started.form;
     Module1 &module1 = started.module1;
-    auto popups = std::make_unique<RecordingPopupWindows>(module1);
-    RecordingPopupWindows &recorded = *popups;
-    form.SetPopupWindows(std::move(popups));
+    RecordingPopupWindows &recorded = recordPopups(form, module1);
     auto *viewer = form.findChild<RichTextViewer *>(QStringLiteral("RichTextBox1"));
     const QString &note = bench::cachedNoteText(noteBytes);
     viewer->SetPlainText(note);
@@ -192,9 +198,7 @@ void wordLookupInflected(benchmark::State &state) {
         return;
     }
     Module1 &module1 = started.module1;
-    auto popups = std::make_unique<RecordingPopupWindows>(module1);
-    RecordingPopupWindows &recorded = *popups;
-    form.SetPopupWindows(std::move(popups));
+    RecordingPopupWindows &recorded = recordPopups(form, module1);
     auto *viewer = form.findChild<RichTextViewer *>(QStringLiteral("RichTextBox1"));
     const QString &note = bench::cachedNoteText(kMegabyte);
     const qsizetype middle = note.indexOf(u' ', note.size() / 2);
